@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Run a program against its table of cases, byte for byte.
+
+usage: casetable.py EXE TABLE
+
+TABLE is a Python file that sets CASES, a list of rows
+
+    (name, stdin, stdout, status, stderr)
+
+stdin and stdout are str or bytes (stdin may be harness.CLOSED), status
+is the exit status and stderr a regular expression that the whole of
+standard error must match; "" means that standard error stays empty.
+A program that never reads its input sets READS_INPUT = False.
+
+Besides the table, every program is held to the conventions that the
+nine share: an argument gets the usage line and status 2; output that
+cannot be written (/dev/full) and input that cannot be read (a
+directory) get status 1 and one line "NAME: ..." on standard error.
+"""
+
+import os
+import re
+import runpy
+import sys
+
+import harness
+
+
+def check(exe, row, stdout_file=None):
+    """Run one row; return a list of what went wrong."""
+    name, stdin, want_out, want_status, want_err = row[:5]
+    args = row[5] if len(row) > 5 else ()
+    status, out, err = harness.run(exe, stdin, args, stdout_file)
+    want_out = harness.as_bytes(want_out)
+    wrong = []
+    if status != want_status:
+        wrong.append(lambda: print("  status: want %s, got %s"
+                                   % (want_status, status)))
+    if stdout_file is None and out != want_out:
+        wrong.append(lambda: harness.report("stdout", want_out, out))
+    if not re.fullmatch(want_err.encode(), err, re.DOTALL):
+        wrong.append(lambda: print("  stderr: want /%s/, got\n%s" % (
+            want_err, harness.indent(harness.show(err)))))
+    if wrong:
+        print("FAIL %s" % name)
+        print("  --- stdin\n" + harness.indent(
+            "(closed)" if stdin is harness.CLOSED
+            else harness.show(harness.as_bytes(stdin), 600)))
+        for w in wrong:
+            w()
+    return not wrong
+
+
+def conventions(name, table):
+    """The rows that every program shares, made from its own table."""
+    reads = table.get("READS_INPUT", True)
+    usage = "usage: %s%s\n" % (name, " < input" if reads else "")
+    message = re.escape(name) + r": [^\n]+\n"
+    rows = [("argument gets the usage line", "", "", 2, re.escape(usage),
+             ["extra"])]
+    if reads:
+        rows.append(("unreadable input", os.open(os.curdir, os.O_RDONLY),
+                     "", 1, message))
+    # Any row with output shows that a failed write is not success.
+    full = next(r for r in table["CASES"] if r[2] and r[3] == 0)
+    return rows, (("output to a full disk: " + full[0], full[1], "", 1,
+                   message),)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: casetable.py EXE TABLE")
+    exe, path = sys.argv[1:]
+    name = os.path.basename(exe)
+    table = runpy.run_path(path)
+    own, to_full = conventions(name, table)
+    passed = failed = 0
+    for row in list(table["CASES"]) + own:
+        ok = check(exe, row)
+        passed, failed = passed + ok, failed + (not ok)
+    with open("/dev/full", "wb") as full:
+        for row in to_full:
+            ok = check(exe, row, full)
+            passed, failed = passed + ok, failed + (not ok)
+    harness.finish(passed, failed)
+
+
+if __name__ == "__main__":
+    main()
