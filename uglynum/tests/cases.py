@@ -1,0 +1,12 @@
+# uglynum never reads its input: the same 38 bytes whatever stdin holds.
+from harness import CLOSED
+
+READS_INPUT = False
+LINE = b"The 1500'th ugly number is 859963392.\n"
+
+CASES = [
+    # name, stdin, stdout, status, stderr
+    ("empty input", "", LINE, 0, ""),
+    ("input holding data", "1 2 3\nnot a number\n", LINE, 0, ""),
+    ("input closed", CLOSED, LINE, 0, ""),
+]

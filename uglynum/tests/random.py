@@ -1,0 +1,24 @@
+# The line computed from scratch: merge the multiples of 2, 3 and 5 of
+# the ugly numbers found so far.  Random bytes on stdin change nothing.
+from harness import differential
+
+
+def ugly(count):
+    found, i2, i3, i5 = [1], 0, 0, 0
+    while len(found) < count:
+        nxt = min(2 * found[i2], 3 * found[i3], 5 * found[i5])
+        found.append(nxt)
+        i2 += 2 * found[i2] == nxt
+        i3 += 3 * found[i3] == nxt
+        i5 += 5 * found[i5] == nxt
+    return found[-1]
+
+
+LINE = "The 1500'th ugly number is %d.\n" % ugly(1500)
+
+
+def make(rng):
+    return rng.randbytes(rng.randrange(0, 5000)), LINE
+
+
+differential(make, rounds=50)
