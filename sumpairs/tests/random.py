@@ -29,4 +29,5 @@ def make(rng):
     return rng.randbytes(rng.randrange(0, 5000)), TABLE
 
 
-differential(make, rounds=50)
+if __name__ == "__main__":
+    differential(make, rounds=50)
