@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Write one program's test inputs as AFL++ seeds.
+
+usage: seeds.py NAME DIR   (with PYTHONPATH=tests, from the top directory)
+
+The seeds are the standard inputs of the rows of NAME/tests/cases.py,
+NAME/example.in and a few streams of make() in NAME/tests/random.py.
+"""
+
+import hashlib
+import importlib.util
+import os
+import random
+import runpy
+import sys
+
+import harness
+
+SEED_MAX = 1 << 14  # bytes; the fuzzer mutates small seeds best
+
+
+def main():
+    name, out = sys.argv[1:]
+    inputs = []
+    cases = os.path.join(name, "tests", "cases.py")
+    if os.path.exists(cases):
+        inputs += [row[1] for row in runpy.run_path(cases)["CASES"]
+                   if isinstance(row[1], (str, bytes))]
+    example = os.path.join(name, "example.in")
+    if os.path.exists(example):
+        with open(example, "rb") as f:
+            inputs.append(f.read())
+    reference = os.path.join(name, "tests", "random.py")
+    if os.path.exists(reference):
+        spec = importlib.util.spec_from_file_location("reference", reference)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        inputs += [module.make(random.Random(s))[0] for s in range(1, 9)]
+    written = set()
+    for data in inputs:
+        data = harness.as_bytes(data)[:SEED_MAX]
+        digest = hashlib.sha1(data).hexdigest()[:12]
+        if data and digest not in written:
+            written.add(digest)
+            with open(os.path.join(out, digest), "wb") as f:
+                f.write(data)
+    if not written:  # a program that reads nothing still needs a seed
+        with open(os.path.join(out, "empty"), "wb") as f:
+            f.write(b"\n")
+    print("%d seeds in %s" % (len(written) or 1, out))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""Feed a program seeded hostile input and hold it to the suite's rules.
+
+usage: sweep.py EXE DATA [--seed S] [--rounds N]
+       sweep.py EXE --replay FILE-OR-DIR...
+
+DATA is a program's tests/sweep.py.  It defines case(rng, num), which
+returns the numbers of one case as a list: ints, which the sweep spells
+with signs and leading zeros, and str, which it writes as they stand
+(floating-point text, say).  num(lo, hi) picks an int: mostly small ones
+inside lo..hi, often lo, hi, 0 and their neighbours, and now and then
+values near 2^31, 2^32, 2^63 and 2^64 or far beyond.  DATA may set
+ROUNDS.  The valid streams come from make(rng) in tests/random.py
+beside DATA, whose answers its brute-force reference gives.
+
+Each seed makes one stream of one of three kinds:
+  valid    a stream of make(), respelt: other white space, leading
+           zeros and plus signs; the output must be the reference's
+  prefix   a respelt valid stream, then hostile cases; the output must
+           begin with the reference's answers to the valid part
+  hostile  hostile cases only
+Hostile cases are mangled now and then (a number swapped for or glued to
+text that is not a number, bytes that are not ASCII, a number dropped)
+and the stream is often cut at a random byte.  Every run must end within
+TIMEOUT seconds with status 0 and nothing on standard error, or status 1
+and one short line "NAME: ..."; its output must be whole lines.  With the
+sanitizer build a report turns into status 98 or 99 (see CMakeLists.txt).
+
+--replay runs files (a fuzzer's queue, say) through the same checks.
+"""
+
+import concurrent.futures
+import importlib.util
+import os
+import random
+import re
+import sys
+
+import harness
+
+TIMEOUT = 10  # seconds for one run, sanitizers included
+MESSAGE_MAX = 200  # bytes; a message shows capped input, never all of it
+SPACE = b" \t\n\v\f\r"
+JUNK = [b"x", b"-", b"+", b"+-1", b"--1", b"-+1", b"- ", b"0x1f", b"1e5",
+        b"1.5", b".5", b"e", b"#", b"\x00", b"\x7f", b"\x80", b"\xff",
+        b"\xc3\xa9", b"\xef\xbc\x91", b"\xd9\xa3", b"nan", b"inf"]
+BIG = [2**31, 2**32, 2**63, 2**64]
+
+
+def number(rng, lo, hi):
+    """An int for a field whose limits are lo..hi."""
+    r = rng.random()
+    if r < 0.55:
+        a, b = max(lo, -50), min(hi, 50)
+        return rng.randint(a, b) if a <= b else rng.randint(lo, hi)
+    if r < 0.85:
+        return rng.choice([lo - 1, lo, lo + 1, hi - 1, hi, hi + 1, 0, 1, -1])
+    if r < 0.97:
+        return rng.choice([1, -1]) * rng.choice(BIG) + rng.randint(-2, 1)
+    return rng.choice([1, -1]) * rng.randrange(10**19, 10**rng.randint(20, 60))
+
+
+def spell(rng, v):
+    """A decimal spelling of v: a sign where it may stand, leading zeros."""
+    sign = "-" if v < 0 else ""
+    if not sign and rng.random() < 0.1:
+        sign = "+"
+    elif v == 0 and rng.random() < 0.05:
+        sign = "-"
+    zeros = "0" * rng.choice([0] * 9 + [1, 2, rng.randint(3, 40)])
+    return (sign + zeros + str(abs(v))).encode()
+
+
+def space(rng):
+    if rng.random() < 0.8:
+        return rng.choice([b" ", b" ", b"\n"])
+    return bytes(rng.choice(SPACE) for _ in range(rng.randint(1, 4)))
+
+
+def junk(rng):
+    if rng.random() < 0.8:
+        return rng.choice(JUNK)
+    return rng.randbytes(rng.randint(1, 8))
+
+
+NUMERAL = re.compile(rb"-?[0-9]+(\.[0-9]*)?([eE][-+]?[0-9]+)?")
+
+
+def respell(rng, stream):
+    """The same numbers in other white space and other spellings."""
+    out = []
+    for tok in stream.split():
+        if NUMERAL.fullmatch(tok):
+            sign = b"-" if tok[:1] == b"-" else b"+" * (rng.random() < 0.1)
+            tok = sign + b"0" * rng.choice([0] * 8 + [1, 30]) + tok.lstrip(b"-")
+        out.append(tok)
+    return join(rng, out)
+
+
+def join(rng, tokens):
+    text = space(rng) if rng.random() < 0.2 else b""
+    for tok in tokens:
+        text += tok + space(rng)
+    return text if rng.random() < 0.7 else text.rstrip(SPACE)
+
+
+def mangle(rng, tokens):
+    """Now and then swap, glue, drop or repeat a token."""
+    out = []
+    for tok in tokens:
+        r = rng.random()
+        if r < 0.01:
+            out.append(junk(rng))
+        elif r < 0.02:
+            out.append(tok + junk(rng))
+        elif r < 0.025:
+            out.append(junk(rng) + tok)
+        elif r < 0.03:
+            pass
+        elif r < 0.035:
+            out += [tok, tok]
+        else:
+            out.append(tok)
+    return out
+
+
+def hostile(rng, case):
+    tokens = []
+    for _ in range(rng.randint(1, 4)):
+        num = lambda lo, hi: number(rng, lo, hi)
+        tokens += [spell(rng, t) if isinstance(t, int) else harness.as_bytes(t)
+                   for t in case(rng, num)]
+    stream = join(rng, mangle(rng, tokens))
+    if rng.random() < 0.4:
+        stream = stream[:rng.randint(0, len(stream))]
+    return stream
+
+
+def make_stream(seed, data):
+    """(kind, stdin, the answers its output must equal or begin with)."""
+    rng = random.Random(seed)
+    kind = rng.choices(["valid", "prefix", "hostile"], [1, 1.5, 1.5])[0]
+    if kind == "hostile":
+        return kind, hostile(rng, data["case"]), b""
+    stdin, want = (harness.as_bytes(x) for x in data["make"](rng))
+    stdin = respell(rng, stdin)
+    if kind == "prefix":
+        stdin += space(rng) + hostile(rng, data["case"])
+    return kind, stdin, want
+
+
+def wrongs(exe, kind, stdin, want):
+    """Run once; return (what went wrong, status, stdout, stderr)."""
+    status, out, err = harness.run(exe, stdin)
+    name = os.path.basename(exe).encode()
+    wrong = []
+    if status is None:
+        wrong.append("no end within %d seconds" % TIMEOUT)
+    elif status not in (0, 1):
+        wrong.append("status %s (98 or 99: a sanitizer report)" % status)
+    elif status == 0 and err:
+        wrong.append("status 0 with a message")
+    elif status == 1 and not re.fullmatch(re.escape(name) + rb": [^\n]+\n",
+                                          err):
+        wrong.append("status 1 without one line '%s: ...'" % name.decode())
+    elif len(err) > MESSAGE_MAX:
+        wrong.append("a message of %d bytes" % len(err))
+    if out and not out.endswith(b"\n"):
+        wrong.append("output ends inside a line")
+    if kind == "valid" and (status != 0 or out != want):
+        wrong.append("not the reference's answers")
+    if kind == "prefix" and not out.startswith(want):
+        wrong.append("the answers to the valid cases are not all there")
+    return wrong, status, out, err
+
+
+def report(title, stdin, wrong, status, out, err, want):
+    print("FAIL " + title)
+    for w in wrong:
+        print("  " + w)
+    print("  status %s" % status)
+    print("  --- stdin\n" + harness.indent(harness.show(stdin, 600)))
+    if want:
+        print("  --- want (or the start of it)\n"
+              + harness.indent(harness.show(want, 600)))
+    print("  --- stdout\n" + harness.indent(harness.show(out, 600)))
+    print("  --- stderr\n" + harness.indent(harness.show(err, 1200)))
+
+
+def load(path):
+    """DATA, with make() from random.py beside it (not on sys.path, where
+    random.py would shadow the standard module)."""
+    data = {}
+    spec = importlib.util.spec_from_file_location(
+        "sweep_reference", os.path.join(os.path.dirname(path), "random.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    data["make"] = module.make
+    spec = importlib.util.spec_from_file_location("sweep_data", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    data.update(vars(module))
+    return data
+
+
+def sweep(exe, path, seed, rounds):
+    data = load(path)
+    rounds = rounds or data.get("ROUNDS", 300)
+    seeds = range(seed, seed + rounds)
+
+    def one(s):
+        kind, stdin, want = make_stream(s, data)
+        return (s, kind, stdin, want) + wrongs(exe, kind, stdin, want)
+
+    passed = failed = 0
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        for s, kind, stdin, want, wrong, status, out, err in pool.map(
+                one, seeds):
+            if not wrong:
+                passed += 1
+                continue
+            failed += 1
+            if failed <= 3:
+                report("seed %d, %s stream (again: %s %s %s --seed %d "
+                       "--rounds 1)" % (s, kind, sys.argv[0], exe, path, s),
+                       stdin, wrong, status, out, err, want)
+    harness.finish(passed, failed)
+
+
+def replay(exe, paths):
+    files = []
+    for p in paths:
+        if os.path.isdir(p):
+            files += sorted(os.path.join(p, f) for f in os.listdir(p)
+                            if os.path.isfile(os.path.join(p, f))
+                            and f != "README.txt")
+        else:
+            files.append(p)
+    passed = failed = 0
+    for f in files:
+        with open(f, "rb") as fh:
+            stdin = fh.read()
+        wrong, status, out, err = wrongs(exe, "hostile", stdin, b"")
+        if wrong:
+            failed += 1
+            report(f, stdin, wrong, status, out, err, b"")
+        else:
+            passed += 1
+    harness.finish(passed, failed)
+
+
+def main():
+    argv = sys.argv[1:]
+    harness.TIMEOUT = TIMEOUT
+    if len(argv) >= 3 and argv[1] == "--replay":
+        return replay(argv[0], argv[2:])
+    if len(argv) < 2 or len(argv) % 2:
+        sys.exit(__doc__.split("\n\n")[1])
+    opts = dict(zip(argv[2::2], argv[3::2]))
+    sweep(argv[0], argv[1], int(opts.get("--seed", 1)),
+          int(opts.get("--rounds", 0)))
+
+
+if __name__ == "__main__":
+    main()
