@@ -10,7 +10,8 @@ with signs and leading zeros, and str, which it writes as they stand
 (floating-point text, say).  num(lo, hi) picks an int: mostly small ones
 inside lo..hi, often lo, hi, 0 and their neighbours, and now and then
 values near 2^31, 2^32, 2^63 and 2^64 or far beyond.  DATA may set
-ROUNDS.  The valid streams come from make(rng) in tests/random.py
+ROUNDS, and SHIFTS = False where a number moved to another case could make
+a case of any size (see hostile()).  The valid streams come from make(rng) in tests/random.py
 beside DATA, whose answers its brute-force reference gives.
 
 Each seed makes one stream of one of three kinds:
@@ -104,7 +105,7 @@ def join(rng, tokens):
     return text if rng.random() < 0.7 else text.rstrip(SPACE)
 
 
-def mangle(rng, tokens):
+def mangle(rng, tokens, shifts):
     """Now and then swap, glue, drop or repeat a token."""
     out = []
     for tok in tokens:
@@ -115,24 +116,38 @@ def mangle(rng, tokens):
             out.append(tok + junk(rng))
         elif r < 0.025:
             out.append(junk(rng) + tok)
-        elif r < 0.03:
+        elif r < 0.03 and shifts:
             pass
-        elif r < 0.035:
+        elif r < 0.035 and shifts:
             out += [tok, tok]
         else:
             out.append(tok)
     return out
 
 
-def hostile(rng, case):
-    tokens = []
+def hostile(rng, data):
+    """One to four hostile cases, mangled, often cut at a random byte.
+
+    Without SHIFTS no token is dropped or repeated and no cut falls inside
+    a case's second or later number, so every case keeps its first number
+    where it was and the later ones as they were or not at all."""
+    shifts = data.get("SHIFTS", True)
+    pieces = [(space(rng), True)] if rng.random() < 0.2 else []
     for _ in range(rng.randint(1, 4)):
         num = lambda lo, hi: number(rng, lo, hi)
-        tokens += [spell(rng, t) if isinstance(t, int) else harness.as_bytes(t)
-                   for t in case(rng, num)]
-    stream = join(rng, mangle(rng, tokens))
+        tokens = [spell(rng, t) if isinstance(t, int) else harness.as_bytes(t)
+                  for t in data["case"](rng, num)]
+        for i, tok in enumerate(mangle(rng, tokens, shifts)):
+            pieces += [(tok, shifts or i == 0), (space(rng), True)]
+    if rng.random() < 0.3:
+        pieces.pop()
+    stream = b"".join(p for p, _ in pieces)
     if rng.random() < 0.4:
-        stream = stream[:rng.randint(0, len(stream))]
+        at, cuts = 0, []
+        for piece, inside in pieces:
+            cuts += range(at, at + len(piece)) if inside else [at]
+            at += len(piece)
+        stream = stream[:rng.choice(cuts + [at])]
     return stream
 
 
@@ -141,11 +156,11 @@ def make_stream(seed, data):
     rng = random.Random(seed)
     kind = rng.choices(["valid", "prefix", "hostile"], [1, 1.5, 1.5])[0]
     if kind == "hostile":
-        return kind, hostile(rng, data["case"]), b""
+        return kind, hostile(rng, data), b""
     stdin, want = (harness.as_bytes(x) for x in data["make"](rng))
     stdin = respell(rng, stdin)
     if kind == "prefix":
-        stdin += space(rng) + hostile(rng, data["case"])
+        stdin += space(rng) + hostile(rng, data)
     return kind, stdin, want
 
 
