@@ -169,13 +169,14 @@ main(int argc, char **)
 		}
 		std::putchar('\n');
 		if (std::ferror(stdout)) {
-			werr = errno;
+			werr = errno != 0 ? errno : EIO;
 			break;
 		}
 	}
 
+	/* The error indicator alone must not pass for success. */
 	if (werr == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
-		werr = errno;
+		werr = errno != 0 ? errno : EIO;
 	if (werr != 0) {
 		std::fprintf(stderr, "factexp: cannot write output: %s\n",
 		    std::strerror(werr));
