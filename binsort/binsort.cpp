@@ -46,9 +46,9 @@ enum { COUNT, END, NOTNUM, RANGE };
 static int
 readcount(uint32_t *v, char *shown)
 {
-	int c = std::getchar();
+	int c = getchar_unlocked();
 	while (c == ' ' || (c >= '\t' && c <= '\r'))
-		c = std::getchar();
+		c = getchar_unlocked();
 	if (c == EOF)
 		return END;
 
@@ -62,9 +62,9 @@ readcount(uint32_t *v, char *shown)
 	if (c == '-' || c == '+') {
 		*out++ = static_cast<char>(c);
 		kept++;
-		c = std::getchar();
+		c = getchar_unlocked();
 	}
-	for (; c >= '0' && c <= '9'; c = std::getchar()) {
+	for (; c >= '0' && c <= '9'; c = getchar_unlocked()) {
 		digits = true;
 		if (kept < SHOWMAX) {
 			*out++ = static_cast<char>(c);
@@ -79,7 +79,7 @@ readcount(uint32_t *v, char *shown)
 		/* Quote the rest of the word that stands where a count should.
 		 */
 		for (; c != EOF && c != ' ' && (c < '\t' || c > '\r');
-		     c = std::getchar()) {
+		     c = getchar_unlocked()) {
 			if (kept == SHOWMAX) {
 				more = true;
 				break;
