@@ -2,11 +2,12 @@
  * minpath: the cheapest path across each matrix, left to right, rows wrapping.
  *
  * Input: cases of a row count m (1 to 11), a column count n (1 to 101) and
- * the m * n signed 64-bit weights row by row, separated by white space.  A
- * path takes one cell per column, stepping to the same row or a row beside it.
- * Output per case, each line flushed: the path's rows ("%d", single blanks),
- * then its cost ("%" PRId64), modulo 2^64; on equal costs the smallest rows.
- * Exit status 0, 1 on bad input or a failed read or write, 2 given arguments.
+ * m * n signed 64-bit weights row by row; a path takes one cell per column,
+ * each in the same row as the one before or a row beside it.  Output per
+ * case, each line flushed: the path's rows, single blanks between, then its
+ * cost modulo 2^64; among equal costs the smallest row sequence.  Exit status
+ * 0 at the end of input or at text where a case would begin, 1 on bad input
+ * or a failed read or write, 2 if given any argument.
  */
 
 #include <cerrno>
