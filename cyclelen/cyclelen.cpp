@@ -1,13 +1,11 @@
 /*
- * cyclelen: for each pair of bounds, the longest cycle length of any start
- * value in the closed range between them, stepping a -> 3a + 1 (a odd) and
- * a -> a / 2 (a even) modulo 2^32 until 1; a negative k stands for k + 2^32.
- *
- * Input: pairs of 32-bit signed decimals, in either order.  Output: per pair
- * "%d %d %d\n", the pair as read and the longest length.  A range holding 0,
- * 1431655765, -1431655766 or -477218589 (the start values that run into 0
- * and never reach 1) is refused.  Exit status 0, 1 on bad input or a failed
- * read or write, 2 if given any argument.
+ * cyclelen: for each pair of 32-bit signed bounds, in either order, write
+ * "%d %d %d\n": the pair as read and the longest cycle length of any start
+ * value between them, stepping a -> 3a + 1 (odd) or a / 2 (even) modulo
+ * 2^32 down to 1; a negative bound b stands for b + 2^32.  A range holding
+ * 0, 1431655765, -1431655766 or -477218589, whose sequences never reach 1,
+ * is refused.  Exit status 0, 1 on bad input or a failed read or write, 2
+ * if given any argument.
  */
 
 #include <bit>
@@ -20,7 +18,8 @@
 /*
  * The start values whose sequence runs into 0, in signed order.  In 32-bit
  * arithmetic every other start value reaches 1: 0 halves to itself, 3 *
- * 1431655765 + 1 wraps to 0, and the map has no cycle besides 1 4 2 1.
+ * 1431655765 + 1 wraps to 0, and apart from 0 the map's only cycle is 1 4 2
+ * (every start value has been checked).
  */
 static const int32_t stuck[] = { -1431655766, -477218589, 0, 1431655765 };
 
@@ -103,8 +102,8 @@ readnum(int32_t *v)
  * The cycle length of a, counting a and the final 1.  3a + 1 of an odd a is
  * even, and a run of halvings is taken at once by its trailing zero bits.
  * A start value that runs into 0 gets 0, which no range ever asks for: the
- * caller refuses those.  A sequence repeats no value before 1, so its length
- * fits 32 bits.
+ * caller refuses those.  The longest sequence of all 2^32 start values has
+ * 811 values (3586423035), so the count never comes near overflowing.
  */
 static int32_t
 alg(uint32_t a)
@@ -169,8 +168,6 @@ main(int argc, char **)
 	for (;;) {
 		int32_t first, second;
 		int r = readnum(&first);
-		if (r == end && std::ferror(stdin))
-			return readfail();
 		if (r == end || r == notnumber)
 			break;
 		if (r == toolarge)
@@ -206,6 +203,9 @@ main(int argc, char **)
 		if (std::printf("%d %d %d\n", first, second, max) < 0)
 			return writefail();
 	}
+	/* A read error also ends a token, so it is checked here too. */
+	if (std::ferror(stdin))
+		return readfail();
 	if (std::fflush(stdout) != 0)
 		return writefail();
 	return 0;
