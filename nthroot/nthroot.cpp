@@ -18,9 +18,10 @@
 #include <cstring>
 
 /*
- * A double is fixed by at most 767 significant decimal digits, so
- * keeping 800 and standing one nonzero digit in for any nonzero digits
- * dropped after them still rounds to the same double.
+ * Every double, and every point half way between two, is written exactly
+ * with fewer than 800 significant decimal digits; so keeping 800 and
+ * standing one nonzero digit in for any nonzero digits dropped after
+ * them still rounds to the same double.
  */
 constexpr int32_t maxdigits = 800;
 /* Scales beyond this make any number 0 or infinite; past it they stop. */
@@ -36,8 +37,9 @@ enum { number, ended, notnumber, outofrange };
 /*
  * "1e+x" reads as 1 followed by the text "e+x", so the reader may have
  * to give back three characters: the sign, the 'e' and the one after.
- * Only a number gives characters back, and it gives them back after
- * taking any it was given, so three places suffice.
+ * Only a number gives characters back, at its end, and by then it has
+ * taken any it was given, since a given-back 'e' cannot begin one; so
+ * three places suffice.
  */
 static int back[3];
 static int32_t nback;
