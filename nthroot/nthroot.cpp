@@ -84,6 +84,8 @@ static void
 keep(char *text, int32_t *count, int c)
 {
 	static const char hex[] = "0123456789abcdef";
+	if (*count > textcap)
+		return;
 	size_t len = std::strlen(text);
 	if (*count < textcap) {
 		if (c > ' ' && c < 0x7f) {
@@ -96,11 +98,10 @@ keep(char *text, int32_t *count, int c)
 			text[len++] = hex[u & 0xf];
 		}
 		text[len] = '\0';
-	} else if (*count == textcap) {
+	} else {
 		std::strcpy(text + len, "...");
 	}
-	if (*count <= textcap)
-		(*count)++;
+	(*count)++;
 }
 
 /*
