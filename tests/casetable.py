@@ -43,9 +43,9 @@ def check(exe, row, stdout_file=None):
             want_err, harness.indent(harness.show(err)))))
     if wrong:
         print("FAIL %s" % name)
-        print("  --- stdin\n" + harness.indent(
-            "(closed)" if stdin is harness.CLOSED
-            else harness.show(harness.as_bytes(stdin), 600)))
+        shown = (harness.show(harness.as_bytes(stdin), 600)
+                 if isinstance(stdin, (bytes, str)) else "(not a pipe)")
+        print("  --- stdin\n" + harness.indent(shown))
         for w in wrong:
             w()
     return not wrong

@@ -1,0 +1,82 @@
+# binsort: the cheapest of the six assignments, its name and cost.
+import re
+
+N = "2147483647 "
+
+
+def cut(case, k, by=None):
+    """The message for case number `case` cut short after k counts."""
+    return re.escape("binsort: case %d is cut short %safter %d of 9 counts\n"
+                     % (case, 'by "%s" ' % by if by else "", k))
+
+
+def outside(text):
+    return re.escape("binsort: count %s is outside -2147483648 to 2147483647\n"
+                     % text)
+
+
+CASES = [
+    # name, stdin, stdout, status, stderr
+    ("every assignment costs the same", "1 2 3 4 5 6 7 8 9\n",
+     "BCG 30\n", 0, ""),
+    ("counts come bin by bin", "1 0 9 0 7 2 8 3 0\n", "CGB 6\n", 0, ""),
+    ("all bins empty", "0 0 0 0 0 0 0 0 0\n", "BCG 0\n", 0, ""),
+    ("a six-way tie names the first", "1 1 1 1 1 1 1 1 1\n",
+     "BCG 6\n", 0, ""),
+    ("a tie between later rows names the first",
+     "0 5 5 10 0 0 0 5 5\n", "CBG 10\n", 0, ""),
+    # Each assignment alone costs nothing once; a wrong cell in either
+    # table, or counts stored untransposed, names another.
+    ("each assignment wins where it is already sorted",
+     "5 0 0 0 0 5 0 5 0  5 0 0 0 5 0 0 0 5  0 0 5 5 0 0 0 5 0\n"
+     "0 0 5 0 5 0 5 0 0  0 5 0 5 0 0 0 0 5  0 5 0 0 0 5 5 0 0\n",
+     "BCG 0\nBGC 0\nCBG 0\nCGB 0\nGBC 0\nGCB 0\n", 0, ""),
+    ("largest counts, cost written in full", N * 9 + "\n",
+     "BCG 12884901882\n", 0, ""),
+    # Read as signed, these would give BCG -6 and BGC -2147483648.
+    ("a minus sign stands for 2^32 less the magnitude",
+     "-1 -1 -1 -1 -1 -1 -1 -1 -1\n0 0 -2147483648 0 0 0 0 0 7\n",
+     "BCG 25769803770\nCBG 7\n", 0, ""),
+    ("leading zeros are not octal, a plus sign is read",
+     "010 +3 0 0 0 0 0 0 09\n"
+     "00000000000000000000000002147483647 0 0 2147483646 0 0 0 0 0\n",
+     "BGC 3\nBCG 2147483646\n", 0, ""),
+    ("cases spread over lines, each on its own counts",
+     "9 9 9\n9 9 9\n9 9 9 1 0\t9 0 7 2 8 3 0\r\n0 0 0 0 0 0 0 0 0\n",
+     "BCG 54\nCGB 6\nBCG 0\n", 0, ""),
+
+    # Where a case would begin, the run ends normally.
+    ("empty input", "", "", 0, ""),
+    ("white space only", " \t\n\v\f\r\n", "", 0, ""),
+    ("text where a case begins", "1 2 3 4 5 6 7 8 9\nend 1 2 3 4\n",
+     "BCG 30\n", 0, ""),
+    ("a number run into text where a case begins", "1 2 3 4 5 6 7 8 9x\n",
+     "BCG 30\n", 0, ""),
+    ("a lone sign where a case begins", "1 2 3 4 5 6 7 8 9 -\n",
+     "BCG 30\n", 0, ""),
+
+    # A case cut short is never answered from the counts of the one before.
+    ("cut short by the end of input",
+     "1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8\n", "BCG 30\n", 1, cut(2, 8)),
+    ("cut short after the first count", "5\n", "", 1, cut(1, 1)),
+    ("cut short by text", "1 2 3 4 5 6 7 8 9 1 2 3 4 x5 6 7 8 9\n",
+     "BCG 30\n", 1, cut(2, 4, "x5")),
+    ("cut short by a number run into text", "1 2x 3 4 5 6 7 8 9\n",
+     "", 1, cut(1, 2, "x")),
+    ("unprintable bytes are quoted as escapes", b"1 \x01\xff\n",
+     "", 1, cut(1, 1, r"\001\377")),
+    ("long text is quoted in part", "1 2 3 " + "a" * 30 + "\n",
+     "", 1, cut(1, 3, "a" * 20 + "...")),
+
+    # A count must fit 32 signed bits, wherever it stands.
+    ("2^31 where a case begins", "2147483648\n", "", 1,
+     outside("2147483648")),
+    ("below -2^31 within a case", "1 2 3 4 5 6 7 8 9 1 -2147483649 3\n",
+     "BCG 30\n", 1, outside("-2147483649")),
+    ("2^32 + 1, which wraps to 1 in 32 bits", "1 4294967297\n", "", 1,
+     outside("4294967297")),
+    ("2^64 + 1, which wraps to 1 in 64 bits", "18446744073709551617\n",
+     "", 1, outside("18446744073709551617")),
+    ("an over-long number is quoted in part", "1 2 " + "9" * 40 + "\n",
+     "", 1, outside("9" * 20 + "...")),
+]

@@ -1,0 +1,80 @@
+# cyclelen: pairs of bounds in, "first second longest" out, 32-bit steps.
+# A bad pair writes nothing of itself; every earlier line is still written.
+import re
+
+
+def refused(what):
+    return re.escape("cyclelen: %s\n" % what)
+
+
+CASES = [
+    # name, stdin, stdout, status, stderr
+    ("four ranges", "1 10\n150 250\n201 210\n900 999\n",
+     "1 10 20\n150 250 128\n201 210 89\n900 999 174\n", 0, ""),
+    ("bounds in either order, written back as read", "10 1\n",
+     "10 1 20\n", 0, ""),
+    ("single start values", "1 1\n22 22\n", "1 1 1\n22 22 16\n", 0, ""),
+    # The unbounded sequences are longer: 184 and 330 values.
+    ("wrap-around shortens", "159487 159487\n376831 376831\n",
+     "159487 159487 246\n376831 376831 195\n", 0, ""),
+    ("the first million", "1 999999\n", "1 999999 525\n", 0, ""),
+    ("sign and leading zeros are not written back", "+5 007\n",
+     "5 7 17\n", 0, ""),
+    # -3 -1 are 4294967293 to 4294967295; 2863311531 wraps to 2 at once.
+    ("negative bounds stand for values near 2^32",
+     "-3 -1\n-1431655765 -1431655765\n-2147483648 -2147483640\n",
+     "-3 -1 241\n-1431655765 -1431655765 3\n-2147483648 -2147483640 253\n",
+     0, ""),
+    # 3586423035 has the longest sequence of any 32-bit start value.
+    ("the longest of all", "-708544261 -708544261\n",
+     "-708544261 -708544261 811\n", 0, ""),
+    ("upper bound at the top of the range",
+     "2147483600 2147483647\n2147483647 2147483647\n",
+     "2147483600 2147483647 317\n2147483647 2147483647 227\n", 0, ""),
+    ("neighbours of values that never reach 1",
+     "1431655764 1431655764\n1431655766 1431655766\n-477218588 -477218580\n",
+     "1431655764 1431655764 34\n1431655766 1431655766 192\n"
+     "-477218588 -477218580 196\n", 0, ""),
+    ("layout carries no meaning", "  1\n\n10 150\t250\r\n201\v210 900\f999",
+     "1 10 20\n150 250 128\n201 210 89\n900 999 174\n", 0, ""),
+
+    # Endings: nothing but white space, or a non-number, where a pair begins.
+    ("empty input", "", "", 0, ""),
+    ("only white space", " \n\t\n", "", 0, ""),
+    ("non-number where a pair begins", "1 10\nend 5 6\n", "1 10 20\n", 0, ""),
+    ("a lone sign where a pair begins", "1 10 - 5\n", "1 10 20\n", 0, ""),
+    ("digits end at the first non-digit", "1 2x 3 4\n", "1 2 2\n", 0, ""),
+
+    # Bad input.
+    ("lone number at the end", "1 10\n7\n", "1 10 20\n", 1,
+     refused("lone number 7 at end of input")),
+    ("pair cut short by a non-number", "1 10\n7 x\n", "1 10 20\n", 1,
+     refused("x after 7 is not a number")),
+    ("a sign without digits cuts a pair short", "1 10\n7 -x\n", "1 10 20\n",
+     1, refused("-x after 7 is not a number")),
+    ("digits ending inside the first bound", "1x 2\n", "", 1,
+     refused("x after 1 is not a number")),
+    ("bound just above the range", "1 10\n2147483648 1\n", "1 10 20\n", 1,
+     refused("2147483648 is outside -2147483648 to 2147483647")),
+    ("bound just below the range", "1 -2147483649\n", "", 1,
+     refused("-2147483649 is outside -2147483648 to 2147483647")),
+    ("a long number is shown cut short", "1 " + "9" * 5000 + "\n", "", 1,
+     refused("9" * 20 + "... is outside -2147483648 to 2147483647")),
+    ("leading zeros do not make a number long",
+     "0000000000000000000000001 00000000000000000000000022\n",
+     "1 22 21\n", 0, ""),
+]
+
+# Each of these ranges holds a start value that runs into 0.  The widest
+# would take hours to search, so it shows that the range is refused first.
+STUCK = [
+    ("0 0", "0 in 0 to 0"),
+    ("5 -5", "0 in -5 to 5"),
+    ("1431655765 1431655765", "1431655765 in 1431655765 to 1431655765"),
+    ("-1431655760 -1431655770", "-1431655766 in -1431655770 to -1431655760"),
+    ("-477218589 -477218589", "-477218589 in -477218589 to -477218589"),
+    ("-2147483648 2147483647", "-1431655766 in -2147483648 to 2147483647"),
+]
+CASES += [("range holding a value that never reaches 1: " + pair,
+           "1 10\n%s\n3 4\n" % pair, "1 10 20\n", 1,
+           refused(message + " never reaches 1")) for pair, message in STUCK]

@@ -1,0 +1,50 @@
+# factexp: the header, the exponents in three-character columns, fifteen on
+# the header line, the break armed after the fifteenth and written only when
+# a further value comes, and where a run ends.
+
+A5 = "  5! =  3  1  1\n"
+A47 = " 47! = 42 21 10  6  4  3  2  2  2  1  1  1  1  1  1\n"
+A53 = (" 53! = 49 23 12  8  4  4  3  2  2  1  1  1  1  1  1\n"
+       "        1\n")
+A100 = ("100! = 97 48 24 16  9  7  5  5  4  3  3  2  2  2  2\n"
+        "        1  1  1  1  1  1  1  1  1  1\n")
+RANGE = r"factexp: %s is outside -2147483648 to 2147483647\n"
+
+CASES = [
+    # name, stdin, stdout, status, stderr
+    ("5, 1 and 100", "5 1 100 0\n", A5 + "  1! =\n" + A100, 0, ""),
+    ("2 has the one value 1", "2\n", "  2! =  1\n", 0, ""),
+    ("15 values: no continuation line", "47\n", A47, 0, ""),
+    ("16 values: the last alone on a continuation line", "53\n", A53, 0,
+     ""),
+    ("the break armed by 47 does not carry into 5", "47 5\n", A47 + A5, 0,
+     ""),
+    ("the same n twice", "53 53\n", A53 + A53, 0, ""),
+    ("n below 1 gets the header alone, right-aligned by %3d",
+     "-5 -100 -2147483648 1\n",
+     " -5! =\n-100! =\n-2147483648! =\n  1! =\n", 0, ""),
+
+    # Where a run ends normally.
+    ("only 0", "0\n", "", 0, ""),
+    ("empty input", "", "", 0, ""),
+    ("nothing after 0 is read", "5 0 7 101 x", A5, 0, ""),
+    ("-0 is 0", "5 -0 7", A5, 0, ""),
+    ("end of input without 0 or line break", "47 5", A47 + A5, 0, ""),
+    ("text after a number is pushed back", "12x 5\n",
+     " 12! = 10  5  2  1  1\n", 0, ""),
+    ("a sign alone is not a number", "5 - 3\n", A5, 0, ""),
+    ("leading zeros are not octal, a plus sign is read",
+     " \t\v\f\r\n+010\n", " 10! =  8  4  2  1\n", 0, ""),
+
+    # Bad input: earlier answers written, nothing of the bad case.
+    ("101 is beyond the prime table", "5 101 7\n", A5, 1,
+     r"factexp: 101 is above 100\n"),
+    ("the largest 32-bit value is above 100", "2147483647", "", 1,
+     r"factexp: 2147483647 is above 100\n"),
+    ("one above the 32-bit range", "5 2147483648 7", A5, 1,
+     RANGE % "2147483648"),
+    ("one below the 32-bit range", "-2147483649", "", 1,
+     RANGE % "-2147483649"),
+    ("a long number is shown cut short", "-" + "9" * 40, "", 1,
+     RANGE % ("-" + "9" * 19 + r"\.\.\.")),
+]

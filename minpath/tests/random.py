@@ -1,0 +1,98 @@
+# The cheapest path found by trying every path: each start row, then every
+# row within one step (rows wrap around) in each further column.  Among the
+# cheapest the smallest row sequence is kept, by comparing (cost, rows)
+# tuples.  Weights come from a small range so that ties are common, or are
+# large multiples of one value so that 64-bit sums are exercised; no cost
+# leaves the signed 64-bit range.  The layout of the numbers varies.
+import os
+import select
+import subprocess
+import sys
+
+from harness import differential
+
+SPACE = [" ", " ", " ", "\n", "\t", "  ", "\r\n", "\v", "\f"]
+
+
+def cheapest(m, weights):
+    n = len(weights[0])
+    best = None
+
+    def walk(rows, total):
+        nonlocal best
+        j = len(rows)
+        if j == n:
+            if best is None or (total, rows) < best:
+                best = (total, rows)
+            return
+        for r in range(1, m + 1):
+            if (r - rows[-1]) % m in (0, 1, m - 1):
+                walk(rows + (r,), total + weights[r - 1][j])
+
+    for r in range(1, m + 1):
+        walk((r,), weights[r - 1][0])
+    return best
+
+
+def number(rng, v):
+    text = str(abs(v))
+    if rng.random() < 0.05:
+        text = "0" * rng.randrange(1, 4) + text
+    sign = "-" if v < 0 else rng.choice(["", "", "", "", "+"])
+    return sign + text
+
+
+def make(rng):
+    stdin, want = [], []
+    for _ in range(rng.randrange(1, 6)):
+        m = rng.choice([1, 2, 2, 3, 3, 4, 5, rng.randrange(1, 12)])
+        n = rng.randrange(1, 7 if m < 6 else 5)
+        if rng.random() < 0.2:
+            unit = rng.randrange(1, 2**60 // 2)
+            values = [k * unit for k in range(-2, 3)]
+        else:
+            values = range(rng.randrange(-3, 1), rng.randrange(1, 4))
+        weights = [[rng.choice(values) for _ in range(n)] for _ in range(m)]
+        tokens = [str(m), str(n)] + [number(rng, v) for row in weights
+                                     for v in row]
+        stdin.append("".join(t + rng.choice(SPACE) for t in tokens))
+        total, rows = cheapest(m, weights)
+        want.append("%s\n%d\n" % (" ".join(map(str, rows)), total))
+    text = "".join(stdin)
+    ending = rng.random()
+    if ending < 0.3:
+        text = text.rstrip()
+    elif ending < 0.4:
+        text += rng.choice(["end", "x 1 1 1", ".", "-"])
+    return text, "".join(want)
+
+
+def answers_before_input_ends(exe):
+    """Each case is answered, and flushed, before more input arrives."""
+    p = subprocess.Popen([exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    try:
+        for case, answer in [(b"2 3 1 2 3 3 2 1\n", b"1 1 2\n4\n"),
+                             (b"1 1 -7\n", b"1\n-7\n")]:
+            p.stdin.write(case)
+            p.stdin.flush()
+            got = b""
+            while got.count(b"\n") < 2:
+                # Generous even under the sanitizers; only a hang fails.
+                if not select.select([p.stdout], [], [], 30)[0]:
+                    break
+                more = os.read(p.stdout.fileno(), 100)
+                if not more:
+                    break
+                got += more
+            if got != answer:
+                sys.exit("FAIL answer before more input: want %r, got %r"
+                         % (answer, got))
+    finally:
+        p.kill()
+        p.wait()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        answers_before_input_ends(sys.argv[1])
+    differential(make, rounds=300)
