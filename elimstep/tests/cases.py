@@ -1,0 +1,48 @@
+from harness import CLOSED
+
+
+def outside(text):
+    return r"elimstep: %s items is outside 13 to 100\n" % text
+
+
+CASES = [
+    # name, stdin, stdout, status, stderr
+    ("known steps, 13 and 84 the least and the largest",
+     "13 14 17 84 100\n", "1\n18\n7\n239\n66\n", 0, ""),
+    ("a 0 ends the run and what follows is not read",
+     "17 13 0 20", "7\n1\n", 0, ""),
+    ("0 after a count ends the run, then bad input is never met",
+     "17\n0\n5\n", "7\n", 0, ""),
+    ("the end of input ends the run", "17 13", "7\n1\n", 0, ""),
+    ("empty input", "", "", 0, ""),
+    ("only white space", " \t\n\v\f\r", "", 0, ""),
+    ("the same count twice, answered twice", "84 17 84",
+     "239\n7\n239\n", 0, ""),
+    ("sign and leading zeros are not octal", "+017 0014 -0", "7\n18\n",
+     0, ""),
+    ("a non-number where a count begins ends the run",
+     "17 x 13", "7\n", 0, ""),
+    ("a number stops at its first non-digit", "17 13x 14", "7\n1\n", 0,
+     ""),
+    ("a lone sign is not a number", "17 - 13", "7\n", 0, ""),
+
+    # Below 13 no step would ever leave item 12; above 100 the circle
+    # does not fit.  Earlier answers stay written.
+    ("12 items, after earlier answers", "17 13\n12\n14\n", "7\n1\n", 1,
+     outside("12")),
+    ("1 item", "1", "", 1, outside("1")),
+    ("a negative count", "-13", "", 1, outside("-13")),
+    ("101 items", "100 101", "66\n", 1, outside("101")),
+    ("the least 32-bit count", "-2147483648", "", 1,
+     outside("-2147483648")),
+    ("the largest 32-bit count", "2147483647", "", 1,
+     outside("2147483647")),
+    ("a count past 32 bits", "17 2147483648 13", "7\n", 1,
+     outside("2147483648")),
+    ("a count below 32 bits", "-2147483649", "", 1,
+     outside("-2147483649")),
+    ("an over-long count is cut short in the message",
+     "13 " + "9" * 5000 + " 13", "1\n", 1,
+     outside(r"9{20}\.\.\.")),
+    ("input closed", CLOSED, "", 1, r"elimstep: cannot read input: .+\n"),
+]
