@@ -10,9 +10,11 @@ with signs and leading zeros, and str, which it writes as they stand
 (floating-point text, say).  num(lo, hi) picks an int: mostly small ones
 inside lo..hi, often lo, hi, 0 and their neighbours, and now and then
 values near 2^31, 2^32, 2^63 and 2^64 or far beyond.  DATA may set
-ROUNDS, and SHIFTS = False where a number moved to another case could make
-a case of any size (see hostile()).  The valid streams come from make(rng) in tests/random.py
-beside DATA, whose answers its brute-force reference gives.
+SHIFTS = False where a number moved to another case could make
+a case of any size (see hostile()).  The valid streams come from make(rng)
+in tests/random.py beside DATA, whose answers its brute-force reference
+gives; where those streams are slow, DATA may define a make(rng) of its
+own from the reference's answers (the module is importable as reference).
 
 Each seed makes one stream of one of three kinds:
   valid    a stream of make(), respelt: other white space, leading
@@ -207,9 +209,10 @@ def load(path):
     random.py would shadow the standard module)."""
     data = {}
     spec = importlib.util.spec_from_file_location(
-        "sweep_reference", os.path.join(os.path.dirname(path), "random.py"))
+        "reference", os.path.join(os.path.dirname(path), "random.py"))
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
+    sys.modules["reference"] = module
     data["make"] = module.make
     spec = importlib.util.spec_from_file_location("sweep_data", path)
     module = importlib.util.module_from_spec(spec)
@@ -220,7 +223,6 @@ def load(path):
 
 def sweep(exe, path, seed, rounds):
     data = load(path)
-    rounds = rounds or data.get("ROUNDS", 300)
     seeds = range(seed, seed + rounds)
 
     def one(s):
@@ -273,7 +275,7 @@ def main():
         sys.exit(__doc__.split("\n\n")[1])
     opts = dict(zip(argv[2::2], argv[3::2]))
     sweep(argv[0], argv[1], int(opts.get("--seed", 1)),
-          int(opts.get("--rounds", 0)))
+          int(opts.get("--rounds", 300)))
 
 
 if __name__ == "__main__":
