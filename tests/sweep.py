@@ -60,7 +60,8 @@ def number(rng, lo, hi):
         return rng.choice([lo - 1, lo, lo + 1, hi - 1, hi, hi + 1, 0, 1, -1])
     if r < 0.97:
         return rng.choice([1, -1]) * rng.choice(BIG) + rng.randint(-2, 1)
-    return rng.choice([1, -1]) * rng.randrange(10**19, 10**rng.randint(20, 60))
+    digits = rng.randint(20, 60) if r < 0.995 else 3000
+    return rng.choice([1, -1]) * rng.randrange(10**19, 10**digits)
 
 
 def spell(rng, v):
@@ -70,7 +71,7 @@ def spell(rng, v):
         sign = "+"
     elif v == 0 and rng.random() < 0.05:
         sign = "-"
-    zeros = "0" * rng.choice([0] * 9 + [1, 2, rng.randint(3, 40)])
+    zeros = "0" * rng.choice([0] * 90 + [1] * 5 + [2, 40, 3000] * 2)
     return (sign + zeros + str(abs(v))).encode()
 
 
