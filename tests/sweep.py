@@ -142,7 +142,7 @@ def hostile(rng, data):
                   for t in data["case"](rng, num)]
         for i, tok in enumerate(mangle(rng, tokens, shifts)):
             pieces += [(tok, shifts or i == 0), (space(rng), True)]
-    if rng.random() < 0.3:
+    if rng.random() < 0.3 and pieces:
         pieces.pop()
     stream = b"".join(p for p, _ in pieces)
     if rng.random() < 0.4:
