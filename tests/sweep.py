@@ -53,14 +53,14 @@ BIG = [2**31, 2**32, 2**63, 2**64]
 def number(rng, lo, hi):
     """An int for a field whose limits are lo..hi."""
     r = rng.random()
-    if r < 0.55:
+    if r < 0.7:
         a, b = max(lo, -50), min(hi, 50)
         return rng.randint(a, b) if a <= b else rng.randint(lo, hi)
-    if r < 0.85:
+    if r < 0.92:
         return rng.choice([lo - 1, lo, lo + 1, hi - 1, hi, hi + 1, 0, 1, -1])
-    if r < 0.97:
+    if r < 0.99:
         return rng.choice([1, -1]) * rng.choice(BIG) + rng.randint(-2, 1)
-    digits = rng.randint(20, 60) if r < 0.995 else 3000
+    digits = rng.randint(20, 60) if r < 0.998 else 3000
     return rng.choice([1, -1]) * rng.randrange(10**19, 10**digits)
 
 

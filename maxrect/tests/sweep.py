@@ -1,6 +1,7 @@
 # Sizes at and beside 1..101, most of them small: a size of 101 takes 26
-# million steps.  A matrix holds small values, or values at the ends of
-# 32 bits so that sums wrap around, or anything, out of range included.
+# million steps.  A matrix holds small values, or more often values at the
+# ends of 32 bits so that sums wrap around, or anything, out of range
+# included.
 WIDE = [-2**31, -2**31 + 1, -2**30, 2**30, 2**31 - 2, 2**31 - 1]
 
 
@@ -9,6 +10,7 @@ def case(rng, num):
     if 8 < n < 100 and rng.random() < 0.9:
         n = rng.randint(1, 8)
     cells = n * n if 1 <= n <= 101 else rng.randrange(4)
-    value = rng.choice([lambda: rng.randint(-9, 9), lambda: rng.choice(WIDE),
-                        lambda: num(-2**31, 2**31 - 1)])
+    value = rng.choices([lambda: rng.randint(-9, 9),
+                         lambda: rng.choice(WIDE),
+                         lambda: num(-2**31, 2**31 - 1)], [1, 2, 1])[0]
     return [n] + [value() for _ in range(cells)]
