@@ -15,7 +15,8 @@ A program that never reads its input sets READS_INPUT = False.
 Besides the table, every program is held to the conventions that the
 nine share: an argument gets the usage line and status 2; output that
 cannot be written (/dev/full) and input that cannot be read (a
-directory) get status 1 and one line "NAME: ..." on standard error.
+directory) get status 1 and one line "NAME: ..." on standard error; and
+a message comes after the answers written before it.
 """
 
 import os
@@ -41,6 +42,14 @@ def check(exe, row, stdout_file=None):
     if not re.fullmatch(want_err.encode(), err, re.DOTALL):
         wrong.append(lambda: print("  stderr: want /%s/, got\n%s" % (
             want_err, harness.indent(harness.show(err)))))
+    # A message must follow every answer written before it, so the answers
+    # are flushed first; one shared pipe shows the order.
+    if (not wrong and status != 0 and err and stdout_file is None
+            and isinstance(stdin, (bytes, str))):
+        merged = harness.run(exe, stdin, args, merge=True)[1]
+        if merged != out + err:
+            wrong.append(lambda: harness.report(
+                "stdout and stderr through one pipe", out + err, merged))
     if wrong:
         print("FAIL %s" % name)
         shown = (harness.show(harness.as_bytes(stdin), 600)
