@@ -10,7 +10,8 @@ TABLE is a Python file that sets CASES, a list of rows
 stdin and stdout are str or bytes (stdin may be harness.CLOSED), status
 is the exit status and stderr a regular expression that the whole of
 standard error must match; "" means that standard error stays empty.
-A program that never reads its input sets READS_INPUT = False.
+A program that never reads its input sets READS_INPUT = False. LONG_INPUT,
+where a table sets it, is an input whose answers fill more than 4 KiB.
 
 Besides the table, every program is held to the conventions that the
 nine share: an argument gets the usage line and status 2; output that
@@ -70,10 +71,15 @@ def conventions(name, table):
     if reads:
         rows.append(("unreadable input", os.open(os.curdir, os.O_RDONLY),
                      "", 1, message))
-    # Any row with output shows that a failed write is not success.
+    # Any row with output shows that a failed write is not success; the
+    # table's LONG_INPUT, whose answers fill more than one buffer, shows it
+    # for a write that fails while the run goes on.
     full = next(r for r in table["CASES"] if r[2] and r[3] == 0)
-    return rows, (("output to a full disk: " + full[0], full[1], "", 1,
-                   message),)
+    to_full = [("output to a full disk: " + full[0], full[1], "", 1, message)]
+    if "LONG_INPUT" in table:
+        to_full.append(("long output to a full disk", table["LONG_INPUT"],
+                        "", 1, message))
+    return rows, to_full
 
 
 def main():

@@ -10,7 +10,10 @@ import random
 import subprocess
 import sys
 
-TIMEOUT = 60  # seconds; generous for the sanitizer build
+TIMEOUT = 60  # seconds; generous for the sanitizer build and valgrind
+
+# A command to run each program under, such as valgrind's memcheck.
+WRAPPER = os.environ.get("SUITE_WRAPPER", "").split()
 
 CLOSED = object()  # stdin value: the program starts with descriptor 0 closed
 
@@ -33,7 +36,7 @@ def run(exe, stdin=b"", args=(), stdout=None, merge=False):
     else:
         kw = {"stdin": stdin}
     try:
-        p = subprocess.run([exe, *args],
+        p = subprocess.run([*WRAPPER, exe, *args],
                            stdout=stdout or subprocess.PIPE,
                            stderr=subprocess.STDOUT if merge
                            else subprocess.PIPE, timeout=TIMEOUT, **kw)
