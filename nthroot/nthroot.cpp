@@ -200,7 +200,8 @@ readnum(double *v, char *text)
 	unread(c);
 
 	if (kept == 0) {
-		*v = buf[0] == '-' ? -0.0 : 0.0;
+		/* Only a minus sign can have gone into buf. */
+		*v = len > 0 ? -0.0 : 0.0;
 		return number;
 	}
 	if (dropped) {

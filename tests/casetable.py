@@ -10,12 +10,14 @@ TABLE is a Python file that sets CASES, a list of rows
 stdin and stdout are str or bytes (stdin may be harness.CLOSED), status
 is the exit status and stderr a regular expression that the whole of
 standard error must match; "" means that standard error stays empty.
-A program that never reads its input sets READS_INPUT = False.
+A program that never reads its input sets READS_INPUT = False. LONG_INPUT,
+where a table sets it, is an input whose answers fill more than 4 KiB.
 
 Besides the table, every program is held to the conventions that the
 nine share: an argument gets the usage line and status 2; output that
 cannot be written (/dev/full) and input that cannot be read (a
-directory) get status 1 and one line "NAME: ..." on standard error.
+directory) get status 1 and one line "NAME: ..." on standard error; and
+a message comes after the answers written before it.
 """
 
 import os
@@ -41,6 +43,14 @@ def check(exe, row, stdout_file=None):
     if not re.fullmatch(want_err.encode(), err, re.DOTALL):
         wrong.append(lambda: print("  stderr: want /%s/, got\n%s" % (
             want_err, harness.indent(harness.show(err)))))
+    # A message must follow every answer written before it, so the answers
+    # are flushed first; one shared pipe shows the order.
+    if (not wrong and status != 0 and err and stdout_file is None
+            and isinstance(stdin, (bytes, str))):
+        merged = harness.run(exe, stdin, args, merge=True)[1]
+        if merged != out + err:
+            wrong.append(lambda: harness.report(
+                "stdout and stderr through one pipe", out + err, merged))
     if wrong:
         print("FAIL %s" % name)
         shown = (harness.show(harness.as_bytes(stdin), 600)
@@ -61,10 +71,15 @@ def conventions(name, table):
     if reads:
         rows.append(("unreadable input", os.open(os.curdir, os.O_RDONLY),
                      "", 1, message))
-    # Any row with output shows that a failed write is not success.
+    # Any row with output shows that a failed write is not success; the
+    # table's LONG_INPUT, whose answers fill more than one buffer, shows it
+    # for a write that fails while the run goes on.
     full = next(r for r in table["CASES"] if r[2] and r[3] == 0)
-    return rows, (("output to a full disk: " + full[0], full[1], "", 1,
-                   message),)
+    to_full = [("output to a full disk: " + full[0], full[1], "", 1, message)]
+    if "LONG_INPUT" in table:
+        to_full.append(("long output to a full disk", table["LONG_INPUT"],
+                        "", 1, message))
+    return rows, to_full
 
 
 def main():

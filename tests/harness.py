@@ -10,7 +10,10 @@ import random
 import subprocess
 import sys
 
-TIMEOUT = 60  # seconds; generous for the sanitizer build
+TIMEOUT = 60  # seconds; generous for the sanitizer build and valgrind
+
+# A command to run each program under, such as valgrind's memcheck.
+WRAPPER = os.environ.get("SUITE_WRAPPER", "").split()
 
 CLOSED = object()  # stdin value: the program starts with descriptor 0 closed
 
@@ -19,11 +22,12 @@ def _closed_stdin():
     os.close(0)
 
 
-def run(exe, stdin=b"", args=(), stdout=None):
+def run(exe, stdin=b"", args=(), stdout=None, merge=False):
     """Run exe with the given stdin bytes (or CLOSED, or an open file).
 
     Returns (status, stdout bytes, stderr bytes); status is None on a time-out.
-    stdout may name an open file to write to instead of a pipe.
+    stdout may name an open file to write to instead of a pipe; with merge,
+    stderr goes to the same pipe as stdout, in the order written.
     """
     if stdin is CLOSED:
         kw = {"stdin": subprocess.DEVNULL, "preexec_fn": _closed_stdin}
@@ -32,12 +36,13 @@ def run(exe, stdin=b"", args=(), stdout=None):
     else:
         kw = {"stdin": stdin}
     try:
-        p = subprocess.run([exe, *args],
+        p = subprocess.run([*WRAPPER, exe, *args],
                            stdout=stdout or subprocess.PIPE,
-                           stderr=subprocess.PIPE, timeout=TIMEOUT, **kw)
+                           stderr=subprocess.STDOUT if merge
+                           else subprocess.PIPE, timeout=TIMEOUT, **kw)
     except subprocess.TimeoutExpired as e:
         return None, e.stdout or b"", e.stderr or b""
-    return p.returncode, p.stdout or b"", p.stderr
+    return p.returncode, p.stdout or b"", p.stderr or b""
 
 
 def as_bytes(s):

@@ -51,6 +51,9 @@ CASES = [
     ("a negative p has no logarithm", "2 -4\n3 -27\n",
      NAN_OF_LOG * 2, 0, ""),
     ("degree 0 of p below 1 gives 0", "0 0.5\n", "0\n", 0, ""),
+    # A zero degree is +0 whatever sign the number before it had.
+    ("a zero degree after negative numbers", "1 -1\n0 2\n1 -1\n0 0.5\n",
+     NAN_OF_LOG + INF + NAN_OF_LOG + b"0\n", 0, ""),
 
     # Tokens far longer than the digits a double holds.
     ("p with hundreds of digits",
