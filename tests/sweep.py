@@ -27,7 +27,8 @@ text that is not a number, bytes that are not ASCII, a number dropped)
 and the stream is often cut at a random byte.  Every run must end within
 TIMEOUT seconds with status 0 and nothing on standard error, or status 1
 and one short line "NAME: ..."; its output must be whole lines.  With the
-sanitizer build a report turns into status 98 or 99 (see CMakeLists.txt).
+sanitizer build a report turns into status 98 or 99 (see CMakeLists.txt),
+and under valgrind as the memcheck preset runs it (SUITE_WRAPPER) into 97.
 
 --replay runs files (a fuzzer's queue, say) through the same checks.
 """
@@ -41,7 +42,8 @@ import sys
 
 import harness
 
-TIMEOUT = 10  # seconds for one run, sanitizers included
+# Seconds for one run, sanitizers included; valgrind is slower.
+TIMEOUT = 60 if harness.WRAPPER else 10
 MESSAGE_MAX = 200  # bytes; a message shows capped input, never all of it
 SPACE = b" \t\n\v\f\r"
 JUNK = [b"x", b"-", b"+", b"+-1", b"--1", b"-+1", b"- ", b"0x1f", b"1e5",
@@ -175,7 +177,8 @@ def wrongs(exe, kind, stdin, want):
     if status is None:
         wrong.append("no end within %d seconds" % TIMEOUT)
     elif status not in (0, 1):
-        wrong.append("status %s (98 or 99: a sanitizer report)" % status)
+        wrong.append("status %s (99 or 98: a sanitizer's report, 97: "
+                     "valgrind's)" % status)
     elif status == 0 and err:
         wrong.append("status 0 with a message")
     elif status == 1 and not re.fullmatch(re.escape(name) + rb": [^\n]+\n",
@@ -254,16 +257,19 @@ def replay(exe, paths):
                             and f != "README.txt")
         else:
             files.append(p)
-    passed = failed = 0
-    for f in files:
+    def one(f):
         with open(f, "rb") as fh:
             stdin = fh.read()
-        wrong, status, out, err = wrongs(exe, "hostile", stdin, b"")
-        if wrong:
-            failed += 1
-            report(f, stdin, wrong, status, out, err, b"")
-        else:
-            passed += 1
+        return (f, stdin) + wrongs(exe, "hostile", stdin, b"")
+
+    passed = failed = 0
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        for f, stdin, wrong, status, out, err in pool.map(one, files):
+            if wrong:
+                failed += 1
+                report(f, stdin, wrong, status, out, err, b"")
+            else:
+                passed += 1
     harness.finish(passed, failed)
 
 
