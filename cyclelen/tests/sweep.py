@@ -1,7 +1,7 @@
 # Pairs of bounds a short range apart, near 0, 2^31 and -2^31 and the
-# start values that never reach 1.  A number dropped or repeated would
-# pair bounds of different cases into a range of any size, which takes
-# as long as its size says, so the sweep shifts no number here.
+# start values that never reach 1.  A bound dropped, repeated or cut short
+# would make a range of any size, which takes as long as its size says,
+# so the sweep moves no number and cuts no stream inside a second bound.
 SHIFTS = False
 STUCK = [0, 1431655765, -1431655766, -477218589]
 
