@@ -10,6 +10,7 @@
  * failure, with one line on standard error; 2 if given any argument.
  */
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +25,7 @@ static const int32_t survivor = 12;
 static const int textcap = 20;
 
 /* What readnum() met. */
-enum { number, endinput, notnumber, outofrange };
+enum { number, endinput, text, outofrange, readerror };
 
 /*
  * Returns 1 when at most one of the first len entries is on (0), else 2,
@@ -41,50 +42,54 @@ count(const int32_t *item, int32_t len)
 }
 
 /*
- * Reads one decimal integer as "%d" would: white space, an optional sign,
- * digits, leaving the first non-digit unread.  A value outside 32 bits is
- * met whole, its digits read to the end; text gets its first textcap
- * characters (then "...") for the message.
+ * Reads one token, a run of bytes that are not white space, and takes it as
+ * a number only if the whole of it is one: an optional sign, then decimal
+ * digits, leading zeros not octal.  For the message, shown gets the sign and
+ * the digits without their leading zeros, the first textcap bytes of them
+ * followed by "..." if there are more.  A read error anywhere, even after
+ * the last digit, makes the token unknown.
  */
 static int
-readnum(int32_t *v, char *text)
+readnum(int32_t *v, char *shown)
 {
 	int c;
 	do
 		c = std::getchar();
-	while (c == ' ' || (c >= '\t' && c <= '\r'));
+	while (std::isspace(c));
 	if (c == EOF)
-		return endinput;
+		return std::ferror(stdin) ? readerror : endinput;
 	int len = 0;
 	bool minus = c == '-';
 	if (c == '-' || c == '+') {
-		text[len++] = static_cast<char>(c);
+		shown[len++] = static_cast<char>(c);
 		c = std::getchar();
-	}
-	if (c < '0' || c > '9') {
-		if (c != EOF)
-			std::ungetc(c, stdin);
-		return notnumber;
 	}
 	/* The magnitude stops growing once past 2^31, so it cannot wrap. */
 	const int64_t limit = int64_t { INT32_MAX } + (minus ? 1 : 0);
 	int64_t mag = 0;
-	bool over = false;
-	for (; c >= '0' && c <= '9'; c = std::getchar()) {
+	bool digits = false, whole = true, over = false, more = false;
+	for (; c != EOF && !std::isspace(c); c = std::getchar()) {
+		if (c < '0' || c > '9') {
+			whole = false;
+			continue;
+		}
+		digits = true;
+		if (mag == 0 && c == '0')
+			continue;
 		if (len < textcap)
-			text[len] = static_cast<char>(c);
-		++len;
+			shown[len++] = static_cast<char>(c);
+		else
+			more = true;
 		if (!over) {
 			mag = mag * 10 + (c - '0');
 			over = mag > limit;
 		}
 	}
-	if (c != EOF)
-		std::ungetc(c, stdin);
-	if (len > textcap)
-		std::strcpy(text + textcap, "...");
-	else
-		text[len] = '\0';
+	if (std::ferror(stdin))
+		return readerror;
+	if (!digits || !whole)
+		return text;
+	std::strcpy(shown + len, more ? "..." : "");
 	if (over)
 		return outofrange;
 	*v = static_cast<int32_t>(minus ? -mag : mag);
@@ -99,34 +104,26 @@ main(int argc, char **)
 		return 2;
 	}
 	int32_t item[tablesize];
-	char text[textcap + 4];
+	char shown[textcap + 4];
 	char msg[80] = "";
 	for (;;) {
 		int32_t n = 0;
-		int got = readnum(&n, text);
-		if (got == endinput) {
-			if (std::ferror(stdin))
-				std::snprintf(msg, sizeof msg,
-				    "cannot read input: %s",
-				    std::strerror(errno));
+		int got = readnum(&n, shown);
+		if (got == readerror) {
+			std::snprintf(msg, sizeof msg, "cannot read input: %s",
+			    std::strerror(errno));
 			break;
 		}
-		if (got == notnumber || (got == number && n == 0))
+		if (got == endinput || got == text || (got == number && n == 0))
 			break;
 		/*
 		 * Fewer than 13 items never leave item 12, so the search would
 		 * not end; more than 100 do not fit the table.
 		 */
-		if (got == outofrange) {
+		if (got == outofrange || n < minitems || n > tablesize) {
 			std::snprintf(msg, sizeof msg,
-			    "%s items is outside %d to %d", text, minitems,
-			    tablesize);
-			break;
-		}
-		if (n < minitems || n > tablesize) {
-			std::snprintf(msg, sizeof msg,
-			    "%d items is outside %d to %d", n, minitems,
-			    tablesize);
+			    "a count of %s is outside %d to %d", shown,
+			    minitems, tablesize);
 			break;
 		}
 		int32_t m = 1;
