@@ -106,6 +106,7 @@ main(int argc, char **)
 	int32_t item[tablesize];
 	char shown[textcap + 4];
 	char msg[80] = "";
+	int werr = 0;
 	for (;;) {
 		int32_t n = 0;
 		int got = readnum(&n, shown);
@@ -164,13 +165,21 @@ main(int argc, char **)
 			if (left == survivor)
 				break;
 		}
+		/*
+		 * A failed write drops what stdio held, so a later flush may
+		 * succeed: the error flag is what tells that answers were lost.
+		 */
 		std::printf("%d\n", m);
-		if (std::ferror(stdout))
+		if (std::ferror(stdout)) {
+			werr = errno;
 			break;
+		}
 	}
-	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+	if (std::fflush(stdout) != 0)
+		werr = errno;
+	if (std::ferror(stdout)) {
 		std::fprintf(stderr, "elimstep: cannot write output: %s\n",
-		    std::strerror(errno));
+		    std::strerror(werr));
 		return 1;
 	}
 	if (msg[0] != '\0') {

@@ -18,6 +18,11 @@ def broken(data):
 
 READ_ERROR = r"elimstep: cannot read input: Input/output error\n"
 
+# 2049 answers of 2 bytes: the last one starts the write of a full 4 KiB
+# buffer, which fails and is dropped, so the final flush has nothing left
+# to fail on and only the error flag tells.
+LONG_INPUT = "13\n" * 2049
+
 CASES = [
     # name, stdin, stdout, status, stderr
     ("known steps, 13 and 84 the least and the largest",
