@@ -1,13 +1,10 @@
 /*
- * elimstep: for each count n of items 0 to n - 1 in a circle, write the
- * smallest step m that leaves item 12 on last when item 0 is switched off
- * first and then, counting on from the item last switched off, every
- * m-th item still on, until one is left.
- *
- * Input: counts from 13 to 100, one "%d" each; a 0, the end of input or
- * text that is not a number ends the run.  Output: m as "%d\n" per count.
- * Exit status 0; 1 on a count outside 13 to 100 or a read or write
- * failure, with one line on standard error; 2 if given any argument.
+ * elimstep: for each count n, the least step m that leaves item 12 last when
+ * items 0 to n - 1 stand in a circle, item 0 goes off first and then each
+ * m-th item still on, counting on from the one last off.  Input: counts 13 to
+ * 100, whole "%d" tokens, up to a 0, the end of input or a non-number token.
+ * Output: "%d\n" per count.  Exit 0; 1 with one line on stderr on a count
+ * outside 13 to 100 or a failed read or write; 2 if given any argument.
  */
 
 #include <cctype>
