@@ -233,11 +233,21 @@ cannot(const char *what, int err)
 	return 1;
 }
 
+/*
+ * The earlier answers go out before any message; if they cannot, that
+ * is the failure reported.
+ */
+static bool
+flushed()
+{
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
 /* Bad input: the earlier answers first, then one line saying why. */
 static int
 bad(const char *before, const char *text, const char *after)
 {
-	if (std::fflush(stdout) != 0)
+	if (!flushed())
 		return cannot("write output", errno);
 	std::fprintf(stderr, "nthroot: %s%s%s\n", before, text, after);
 	return 1;
@@ -272,12 +282,12 @@ main(int argc, char **)
 		 * negative p has a logarithm that is not a number.
 		 */
 		double r = std::exp(std::log(p) / n);
-		if (std::printf("%.0lf\n", r) < 0)
+		if (std::printf("%.0lf\n", r) < 0 || std::ferror(stdout))
 			return cannot("write output", errno);
 	}
 	if (got == outofrange)
 		return bad("n ", ntext, " is outside the range of a double");
-	if (std::fflush(stdout) != 0)
+	if (!flushed())
 		return cannot("write output", errno);
 	if (got == readerror)
 		return cannot("read input", readerr);

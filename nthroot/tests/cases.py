@@ -123,3 +123,6 @@ CASES = [
     ("a read failure in a word where a pair would begin",
      failing_input(b"2 16\nend"), "4\n", 1, READ_ERROR),
 ]
+
+# Answers of 12 bytes each, more than one buffer of stdio.
+LONG_INPUT = "3 8e30\n" * 500
