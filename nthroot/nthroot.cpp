@@ -1,13 +1,13 @@
 /*
- * nthroot: the n-th root of p, rounded to a whole number.
+ * nthroot: the n-th root of p through logarithms, rounded to a whole number.
  *
- * Input is pairs n p of decimal numbers (optional sign, digits with an
- * optional fraction, optional decimal exponent), each converted to the
- * nearest double.  For each pair one line exp(log(p) / n) written with
- * "%.0lf\n"; a root that is not finite is written as printf writes it.
- * The run ends with status 0 at the end of input or at text that is not
- * a number where a pair would begin; a pair cut short or a number beyond
- * the range of a double gives status 1, an argument status 2.
+ * Input: pairs n p, each one word: an optional sign, digits with an optional
+ * fraction (a digit on one side of the point at least) and an optional
+ * exponent e or E, sign, digits, read as the nearest double.  Output: for
+ * each pair exp(log(p) / n) with "%.0lf\n", as printf writes it if not
+ * finite.  Exit status 0 at the end of input or at other text where a pair
+ * would begin; 1 on a pair cut short, a number beyond the range of a double
+ * or a failed read or write; 2 if given any argument.
  */
 
 #include <cerrno>
