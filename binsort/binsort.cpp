@@ -1,13 +1,12 @@
 /*
  * binsort: the cheapest assignment of three kinds of item to three bins.
  *
- * Each case is nine counts, bins 0 to 2 in turn and within a bin the items
- * of kinds B, G and C.  Each count is a 32-bit signed decimal taken as its
- * unsigned 32-bit pattern.  For each case one line "%s %.0f\n": the name of
- * the assignment that moves the fewest items (letter b is the kind of bin
- * b; the first in alphabetical order among equal costs) and that number.
- * Exit status 0; 1 on a case cut short, a count outside 32 bits or a failed
- * read or write, with one line on standard error; 2 if given any argument.
+ * Input: cases of nine counts, bin by bin and kinds B, G, C within a bin,
+ * each a 32-bit signed decimal used as its unsigned 32-bit pattern.  Output
+ * per case "%s %.0f\n": the assignment moving the fewest items (letter b is
+ * the kind of bin b; the first alphabetically among equal costs) and that
+ * number.  Exit status 0 at the end of input or text where a case would
+ * begin, 1 on bad input or a failed read or write, 2 given any argument.
  */
 
 #include <cerrno>
@@ -15,12 +14,12 @@
 #include <cstdio>
 #include <cstring>
 
-static const int KINDS = 3;
-static const int BINS = 3;
-static const int ASSIGNMENTS = 6;
+constexpr int kinds = 3;
+constexpr int bins = 3;
+constexpr int assignments = 6;
 
 /* The input characters that a message quotes before it ends in "...". */
-static const int SHOWMAX = 20;
+constexpr int showmax = 20;
 
 /*
  * The six assignments in alphabetical order of their names, so that the
@@ -28,9 +27,9 @@ static const int SHOWMAX = 20;
  * tp[i] is the kind that assignment i gives to bin b; pos[i][j] is the bin
  * that it gives to kind j (0 = B, 1 = G, 2 = C).
  */
-static const char tp[ASSIGNMENTS][4]
+static const char tp[assignments][4]
     = { "BCG", "BGC", "CBG", "CGB", "GBC", "GCB" };
-static const int32_t pos[ASSIGNMENTS][KINDS] = { { 0, 2, 1 }, { 0, 1, 2 },
+static const int32_t pos[assignments][kinds] = { { 0, 2, 1 }, { 0, 1, 2 },
 	{ 1, 2, 0 }, { 2, 1, 0 }, { 1, 0, 2 }, { 2, 0, 1 } };
 
 /* What one read of a count met. */
@@ -39,7 +38,7 @@ enum { COUNT, END, NOTNUM, RANGE };
 /*
  * Reads one 32-bit signed decimal into *v as its unsigned pattern, the way
  * "%d" would: white space, an optional sign, digits, and the first other
- * character pushed back.  The first SHOWMAX characters of what it met go
+ * character pushed back.  The first showmax characters of what it met go
  * to shown for a message, bytes that are not printable as octal escapes;
  * an over-long number is read to its end but never stored.
  */
@@ -66,7 +65,7 @@ readcount(uint32_t *v, char *shown)
 	}
 	for (; c >= '0' && c <= '9'; c = getchar_unlocked()) {
 		digits = true;
-		if (kept < SHOWMAX) {
+		if (kept < showmax) {
 			*out++ = static_cast<char>(c);
 			kept++;
 		} else
@@ -80,7 +79,7 @@ readcount(uint32_t *v, char *shown)
 		 */
 		for (; c != EOF && c != ' ' && (c < '\t' || c > '\r');
 		     c = getchar_unlocked()) {
-			if (kept == SHOWMAX) {
+			if (kept == showmax) {
 				more = true;
 				break;
 			}
@@ -113,20 +112,20 @@ main(int argc, char **)
 	}
 
 	/* Indexed [kind][bin]: the input comes bin by bin, the transpose. */
-	uint32_t cnt[KINDS][BINS];
+	uint32_t cnt[kinds][bins];
 	/* One quoted input character takes at most four bytes. */
-	char shown[SHOWMAX * 4 + sizeof "..."];
+	char shown[showmax * 4 + sizeof "..."];
 	long ncase = 0;
 	int k = 0;
 	int got = COUNT;
 	for (;;) {
 		ncase++;
-		for (k = 0; k < KINDS * BINS; k++) {
-			got = readcount(&cnt[k % KINDS][k / KINDS], shown);
+		for (k = 0; k < kinds * bins; k++) {
+			got = readcount(&cnt[k % kinds][k / kinds], shown);
 			if (got != COUNT || std::ferror(stdin))
 				break;
 		}
-		if (k < KINDS * BINS || std::ferror(stdin))
+		if (k < kinds * bins || std::ferror(stdin))
 			break;
 
 		/*
@@ -134,15 +133,15 @@ main(int argc, char **)
 		 * and difference below is exact in double precision.
 		 */
 		double total = 0;
-		for (int j = 0; j < KINDS; j++)
-			for (int b = 0; b < BINS; b++)
+		for (int j = 0; j < kinds; j++)
+			for (int b = 0; b < bins; b++)
 				total += static_cast<double>(cnt[j][b]);
 		/* No assignment costs more than the total. */
 		double best = total;
 		int32_t besti = 0;
-		for (int32_t i = 0; i < ASSIGNMENTS; i++) {
+		for (int32_t i = 0; i < assignments; i++) {
 			double cost = total;
-			for (int j = 0; j < KINDS; j++)
+			for (int j = 0; j < kinds; j++)
 				cost -= static_cast<double>(cnt[j][pos[i][j]]);
 			if (cost < best) {
 				best = cost;
