@@ -1,4 +1,5 @@
 # binsort: the cheapest of the six assignments, its name and cost.
+import os
 import re
 
 N = "2147483647 "
@@ -94,3 +95,18 @@ CASES = [
      "1 2 -" + "0" * 30 + "2147483649\n", "", 1, outside("-2147483649")),
 ]
 
+# A read error writes nothing of the case in progress, even once its last
+# count has been read: a pty whose other side has closed fails with EIO.
+try:
+    master, slave = os.openpty()
+except OSError:
+    pass
+else:
+    os.write(slave, b"1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9")
+    os.close(slave)
+    CASES.append(("a read error after the last count of a case", master,
+                  "BCG 30\n", 1, r"binsort: cannot read input: [^\n]+\n"))
+
+# 586 answers of 7 bytes: a 4096-byte buffer fills within the last, and the
+# write that fails there leaves nothing for the last flush to fail on.
+LONG_INPUT = "1 2 3 4 5 6 7 8 9\n" * 586
