@@ -78,5 +78,7 @@ CASES = [
      READERR),
 ]
 
-# 100 answers of 83 bytes.
-LONG_INPUT = "100 " * 100
+# 8197 bytes of answers, laid out so that with 4 KiB buffers the last write
+# to fail leaves nothing for the final flush: only the error indicator shows
+# that the run failed.
+LONG_INPUT = "100 " * 91 + "2 " * 3 + "3 " * 4 + "5"
