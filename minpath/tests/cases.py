@@ -48,9 +48,13 @@ CASES = [
     # Row 1: MAX + 1 wraps below MAX + 0, so the wrapped sum is the cheapest.
     ("wrapped sums compare as signed", "2 2 %d 1 0 0" % MAX,
      "1 1\n%d\n" % MIN, 0, ""),
+    # A number is a whole token: "2.9" or "0x10" is text, not 2 or 0.
     ("text where a case begins ends the run", "1 1 5\nend 7 7",
      "1\n5\n", 0, ""),
-    ("text glued to the last weight ends the run", "1 1 5x", "1\n5\n", 0, ""),
+    ("a token like 2.9 where a case begins ends the run", "1 1 5 2.9 1 1 7",
+     "1\n5\n", 0, ""),
+    ("a token like 0x10 where a case begins ends the run", "0x10 1 5", "",
+     0, ""),
 
     # Bad input: the earlier case is answered, nothing of the bad one.
     ("0 rows", "1 1 5 0 3", "1\n5\n", 1, MSG % "0 rows is outside 1 to 11"),
@@ -67,10 +71,16 @@ CASES = [
      MSG % "input ends before the column count"),
     ("text after the row count", "3 x", "", 1,
      MSG % r'"x" is not a column count'),
+    ("a token like 1e3 as the column count", "1 1e3", "", 1,
+     MSG % r'"1e3" is not a column count'),
     ("input ends among the weights", "1 1 5 2 2 1 2 3", "1\n5\n", 1,
      MSG % "input ends before the weight in row 2, column 2"),
     ("text among the weights", "1 1 5 2 2 1 2.5 3 4", "1\n5\n", 1,
-     MSG % r'"\.5" in row 2, column 1 is not a weight'),
+     MSG % r'"2\.5" in row 1, column 2 is not a weight'),
+    ("a token like 2.9 as the last weight", "1 2 1 2.9", "", 1,
+     MSG % r'"2\.9" in row 1, column 2 is not a weight'),
+    ("text glued to the last weight", "1 1 5x", "", 1,
+     MSG % r'"5x" in row 1, column 1 is not a weight'),
     ("a lone sign among the weights", "1 2 1 - 2", "", 1,
      MSG % r'"-" in row 1, column 2 is not a weight'),
     ("weight just above 64 bits", "1 1 5 1 2 1 %d" % (MAX + 1), "1\n5\n", 1,
@@ -79,8 +89,16 @@ CASES = [
     ("weight just below 64 bits", "1 1 %d" % (MIN - 1), "", 1,
      MSG % ("weight %d in row 1, column 1 is outside the signed 64-bit range"
             % (MIN - 1))),
-    # The message shows 20 characters; the rest of the digits is read, and
-    # a non-printable byte is escaped.
+    # An out-of-range number is shown with its sign, without leading zeros.
+    ("rows with leading zeros, out of range",
+     "0" * 20 + "99999999999 1", "", 1,
+     MSG % "99999999999 rows is outside 1 to 11"),
+    ("a weight with a plus sign and leading zeros, out of range",
+     "1 1 +0000009223372036854775808", "", 1,
+     MSG % (r"weight \+9223372036854775808 in row 1, column 1 is outside"
+            r" the signed 64-bit range")),
+    # The message shows 20 bytes; the rest of the token is read, and a byte
+    # that is not printable, the quote and the backslash are escaped.
     ("an endless weight is cut short in the message",
      "1 1 -" + "9" * 5000, "", 1,
      MSG % (r"weight -" + "9" * 19 + r"\.\.\. in row 1, column 1 is outside"
@@ -88,4 +106,7 @@ CASES = [
     ("control bytes in the message are escaped", "1 1 \x1b[2J" + "z" * 40,
      "", 1, MSG % (r'"\\033\[2J' + "z" * 16 + r'\.\.\." in row 1, column 1'
                    r" is not a weight")),
+    ("a NUL, a quote, a backslash and a high byte are escaped",
+     b'1 1 a\0"\\\xff', "", 1,
+     MSG % r'"a\\000\\042\\134\\377" in row 1, column 1 is not a weight'),
 ]
