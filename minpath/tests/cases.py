@@ -1,6 +1,8 @@
 # minpath: the worked cases, the tie and wrap-around rules, the limits, and
 # every kind of bad input.  A message is one line; earlier answers stay.
 
+import os
+
 MAX, MIN = 2**63 - 1, -2**63
 
 # 11 rows by 101 columns, 1 everywhere but a diagonal of 0 that steps down
@@ -11,6 +13,16 @@ LIMITS = ("11 101\n" + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
           " ".join(str(j % 11 + 1) for j in range(101)) + "\n0\n")
 
 MSG = r"minpath: %s\n"
+
+
+def failing(data):
+    """Input that fails to be read, with EIO, right after data: a pty
+    master whose slave side wrote data and closed."""
+    master, slave = os.openpty()
+    os.write(slave, data)
+    os.close(slave)
+    return master
+
 
 CASES = [
     # name, stdin, stdout, status, stderr
@@ -109,4 +121,15 @@ CASES = [
     ("a NUL, a quote, a backslash and a high byte are escaped",
      b'1 1 a\0"\\\xff', "", 1,
      MSG % r'"a\\000\\042\\134\\377" in row 1, column 1 is not a weight'),
+    # A read error right after the last weight, inside its token, and
+    # inside text where a case begins: nothing of the case is written.
+    ("a read error after a case's last number",
+     failing(b"1 1 5 1 1 7"), "1\n5\n", 1,
+     MSG % "cannot read input: [^\n]+"),
+    ("a read error inside text where a case begins",
+     failing(b"1 1 5 end"), "1\n5\n", 1,
+     MSG % "cannot read input: [^\n]+"),
 ]
+
+# 5000 bytes of answers, more than one buffer.
+LONG_INPUT = "3 4 5 1 9 2 4 7 1 8 6 3 2 1\n" * 500
