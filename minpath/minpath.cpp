@@ -118,21 +118,22 @@ readnum(int64_t lo, int64_t hi, int64_t *v, char *text)
 {
 	char raw[shown], sig[shown];
 	int32_t len = 0, siglen = 0;
-	bool first = true, neg = false, digits = false, whole = true;
-	bool over = false;
+	bool digits = false, whole = true, over = false;
 	uint64_t mag = 0;
 	int c;
 
 	do
 		c = getchar_unlocked();
 	while (space(c));
-	for (; c != EOF && !space(c); c = getchar_unlocked(), first = false) {
+	bool neg = c == '-';
+	uint64_t limit = neg ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
+	if (c == '-' || c == '+') {
 		keep(raw, &len, c);
-		if (first && (c == '-' || c == '+')) {
-			neg = c == '-';
-			keep(sig, &siglen, c);
-			continue;
-		}
+		keep(sig, &siglen, c);
+		c = getchar_unlocked();
+	}
+	for (; c != EOF && !space(c); c = getchar_unlocked()) {
+		keep(raw, &len, c);
 		if (c < '0' || c > '9') {
 			whole = false;
 			continue;
@@ -141,8 +142,6 @@ readnum(int64_t lo, int64_t hi, int64_t *v, char *text)
 		uint64_t digit = uint64_t(c - '0');
 		if (mag != 0 || over || digit != 0)
 			keep(sig, &siglen, c);
-		uint64_t limit
-		    = neg ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
 		if (over || mag > (limit - digit) / 10)
 			over = true;
 		else
