@@ -1,11 +1,11 @@
 /*
  * cyclelen: for each pair of 32-bit signed bounds, in either order, write
- * "%d %d %d\n": the pair as read and the longest cycle length of any start
- * value between them, stepping a -> 3a + 1 (odd) or a / 2 (even) modulo
- * 2^32 down to 1; a negative bound b stands for b + 2^32.  A range holding
- * 0, 1431655765, -1431655766 or -477218589, whose sequences never reach 1,
- * is refused.  Exit status 0, 1 on bad input or a failed read or write, 2
- * if given any argument.
+ * "%d %d %d\n": the bounds as values in the order read and the longest cycle
+ * length of any start value between them, stepping a to 3a + 1 (odd) or a / 2
+ * (even) modulo 2^32 down to 1; a negative bound b stands for b + 2^32.  A
+ * range holding 0, 1431655765, -1431655766 or -477218589, which never reach
+ * 1, is refused.  Exit status 0 at the end of input or at text where a pair
+ * would begin, 1 on bad input or a failed read or write, 2 given arguments.
  */
 
 #include <bit>
