@@ -210,16 +210,20 @@ main(int argc, char **)
 		 * valid pointer even for n = 101), and takes both sums straight
 		 * from the row; adding one and subtracting the other gives the
 		 * same difference, since the sum wraps around in unsigned
-		 * arithmetic.
+		 * arithmetic.  It counts the n + 1 - r rows down rather than
+		 * meeting an end pointer: with the length known beforehand,
+		 * g++ runs four right boundaries j at once in vector registers,
+		 * which the best sum allows, as no order of the comparisons
+		 * changes it.
 		 */
 		int32_t best = mat[1][1];
-		const int32_t(*const end)[side] = mat + n + 1;
 		for (int32_t r = 1; r <= n; r++)
 			for (int32_t i = 0; i < n; i++)
 				for (int32_t j = i + 1; j <= n; j++) {
 					const int32_t(*row)[side] = mat + r;
 					uint32_t sum = 0;
-					for (; row != end; row++) {
+					for (int32_t k = n + 1 - r; k > 0;
+					     k--, row++) {
 						sum += (uint32_t)(*row)[j];
 						sum -= (uint32_t)(*row)[i];
 						if (best < (int32_t)sum)
