@@ -1,13 +1,12 @@
 /*
  * maxrect: write the largest sum of any sub-rectangle of each square matrix.
  *
- * Input is a series of cases: a size n from 1 to 101, then n * n 32-bit
- * signed decimals, the matrix row by row.  Each case gets one line, its
- * largest rectangle sum as "%d\n", every sum wrapping around modulo 2^32.
- * The run ends at the end of input or at text that is not a number where a
- * size would begin.  Exit status 0; 1, with one line on standard error, on
- * bad input (a size outside 1 to 101, a value outside 32 bits, a matrix cut
- * short) or a read or write error; 2 if given any argument.
+ * Input: cases of a size n from 1 to 101, then n * n 32-bit signed decimals,
+ * the matrix row by row.  Output: one line a case, its largest rectangle sum
+ * as "%d\n", every sum wrapping modulo 2^32.  The run ends, status 0, at the
+ * end of input or at a word that is not a number where a size would begin.
+ * Status 1 and one line on standard error: a size outside 1 to 101, a value
+ * outside 32 bits, a matrix cut short, a read or write error; 2: an argument.
  */
 
 #include <cerrno>
