@@ -1,11 +1,11 @@
 /*
  * cyclelen: for each pair of 32-bit signed bounds, in either order, write
- * "%d %d %d\n": the pair as read and the longest cycle length of any start
- * value between them, stepping a -> 3a + 1 (odd) or a / 2 (even) modulo
- * 2^32 down to 1; a negative bound b stands for b + 2^32.  A range holding
- * 0, 1431655765, -1431655766 or -477218589, whose sequences never reach 1,
- * is refused.  Exit status 0, 1 on bad input or a failed read or write, 2
- * if given any argument.
+ * "%d %d %d\n": the bounds as values in the order read and the longest cycle
+ * length of any start value between them, stepping a to 3a + 1 (odd) or a / 2
+ * (even) modulo 2^32 down to 1; a negative bound b stands for b + 2^32.  A
+ * range holding 0, 1431655765, -1431655766 or -477218589, which never reach
+ * 1, is refused.  Exit status 0 at the end of input or at text where a pair
+ * would begin, 1 on bad input or a failed read or write, 2 given arguments.
  */
 
 #include <bit>
@@ -23,13 +23,18 @@
  */
 static const int32_t stuck[] = { -1431655766, -477218589, 0, 1431655765 };
 
-/* How much of a refused token a message shows. */
-static const int shown = 20;
+/*
+ * A message shows at most this many bytes of the offending token, each as an
+ * octal escape of four characters at worst, between quotes and then "...".
+ */
+constexpr int32_t shown = 20;
+constexpr int32_t textsize = shown * 4 + 6;
 
-enum { number, end, notnumber, toolarge };
+/* What readnum met. */
+enum { number, end, notnumber, toolarge, readerror };
 
-/* The start of the token that the last read refused, for messages. */
-static char text[shown + 4];
+/* The token that the last read refused, fit to be shown in a message. */
+static char text[textsize];
 
 static bool
 space(int c)
@@ -44,56 +49,89 @@ digit(int c)
 	return c >= '0' && c <= '9';
 }
 
-/* Append c to text, or "..." once text holds as much as it shows. */
+/*
+ * Put the first bytes of a refused token, of which n were seen, into text:
+ * a byte outside printable ASCII, a quote or a backslash becomes an octal
+ * escape, so that no control byte reaches a terminal and a NUL cannot cut
+ * the message short.
+ */
 static void
-keep(int *len, int c)
+show(const char *raw, int32_t n, bool quote)
 {
-	if (*len < shown) {
-		text[(*len)++] = static_cast<char>(c);
-	} else if (*len == shown) {
-		std::memcpy(text + shown, "...", 3);
-		*len = shown + 3;
+	int32_t at = 0;
+
+	if (quote)
+		text[at++] = '"';
+	for (int32_t i = 0; i < n && i < shown; i++) {
+		unsigned char c = static_cast<unsigned char>(raw[i]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
+			text[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(text + at, 5, "\\%03o", c);
 	}
-	text[*len] = '\0';
+	if (quote)
+		text[at++] = '"';
+	std::strcpy(text + at, n > shown ? "..." : "");
 }
 
 /*
- * Read one decimal as "%d" would: white space, an optional sign, digits.
- * The first non-digit is pushed back, so "12x" reads 12 and the next read
- * meets text that is not a number.  A token refused as not a number or as
- * too large is consumed and its start is left in text.
+ * Read one token and take it as a 32-bit signed decimal if the whole token
+ * is one: an optional sign, then digits, leading zeros not octal.  So 2.9
+ * and 12x are text, not a number and then text.  A number out of range is
+ * left in text without its leading zeros, other text as it stands; reading
+ * text stops once a message has seen enough of it.
  */
 static int
 readnum(int32_t *v)
 {
-	int c, len = 0;
+	int c;
 
 	while (space(c = getchar_unlocked()))
 		;
 	if (c == EOF)
-		return end;
-	text[0] = '\0';
-	bool minus = c == '-';
-	if (c == '-' || c == '+') {
-		keep(&len, c);
-		c = getchar_unlocked();
-	}
-	if (!digit(c)) {
-		for (; c != EOF && !space(c); c = getchar_unlocked())
-			keep(&len, c);
-		return notnumber;
-	}
+		return std::ferror(stdin) ? readerror : end;
+
+	/*
+	 * raw keeps the first bytes of the token, sig its sign and its digits
+	 * from the first that is not 0; one byte past shown tells a cut.
+	 */
+	char raw[shown + 1], sig[shown + 1];
+	int32_t n = 0, nsig = 0;
+	bool minus = c == '-', digits = false, isnum = true;
 	/* The magnitude is held in 64 bits and stops growing once too large. */
 	const int64_t limit = minus ? 2147483648 : 2147483647;
 	int64_t m = 0;
-	for (; digit(c); c = getchar_unlocked()) {
-		keep(&len, c);
+	if (c == '-' || c == '+') {
+		raw[n++] = sig[nsig++] = static_cast<char>(c);
+		c = getchar_unlocked();
+	}
+	for (; c != EOF && !space(c); c = getchar_unlocked()) {
+		if (n <= shown)
+			raw[n++] = static_cast<char>(c);
+		if (!isnum || !digit(c)) {
+			isnum = false;
+			if (n > shown)
+				break;
+			continue;
+		}
+		digits = true;
+		if (m == 0 && c == '0')
+			continue;
+		if (nsig <= shown)
+			sig[nsig++] = static_cast<char>(c);
 		if (m <= limit)
 			m = m * 10 + (c - '0');
 	}
-	ungetc(c, stdin);
-	if (m > limit)
+	if (std::ferror(stdin))
+		return readerror;
+	if (!isnum || !digits) {
+		show(raw, n, true);
+		return notnumber;
+	}
+	if (m > limit) {
+		show(sig, nsig, false);
 		return toolarge;
+	}
 	*v = static_cast<int32_t>(minus ? -m : m);
 	return number;
 }
@@ -124,37 +162,24 @@ alg(uint32_t a)
 	return static_cast<int32_t>(count);
 }
 
-static int
-writefail()
-{
-	std::fprintf(stderr, "cyclelen: cannot write output: %s\n",
-	    std::strerror(errno));
-	return 1;
-}
-
-/* End a run on bad input: the answers so far are flushed first. */
+/*
+ * End the run with one line on standard error.  The answers so far are
+ * flushed first; if that fails, the failed write is what is reported.
+ */
 [[gnu::format(printf, 1, 2)]] static int
-bad(const char *fmt, ...)
+fail(const char *fmt, ...)
 {
-	if (std::fflush(stdout) != 0)
-		return writefail();
+	if (std::fflush(stdout) != 0) {
+		std::fprintf(stderr, "cyclelen: cannot write output: %s\n",
+		    std::strerror(errno));
+		return 1;
+	}
 	va_list ap;
 	va_start(ap, fmt);
 	std::fputs("cyclelen: ", stderr);
 	std::vfprintf(stderr, fmt, ap);
 	std::fputc('\n', stderr);
 	va_end(ap);
-	return 1;
-}
-
-static int
-readfail()
-{
-	int e = errno;
-	if (std::fflush(stdout) != 0)
-		return writefail();
-	std::fprintf(
-	    stderr, "cyclelen: cannot read input: %s\n", std::strerror(e));
 	return 1;
 }
 
@@ -170,26 +195,35 @@ main(int argc, char **)
 		int r = readnum(&first);
 		if (r == end || r == notnumber)
 			break;
+		if (r == number) {
+			r = readnum(&second);
+			if (r == end)
+				return fail(
+				    "lone number %d at end of input", first);
+			if (r == notnumber)
+				return fail(
+				    "%s after %d is not a number", text, first);
+		}
+		if (r == readerror)
+			return fail(
+			    "cannot read input: %s", std::strerror(errno));
 		if (r == toolarge)
-			return bad(
-			    "%s is outside -2147483648 to 2147483647", text);
-		r = readnum(&second);
-		if (r == end && std::ferror(stdin))
-			return readfail();
-		if (r == end)
-			return bad("lone number %d at end of input", first);
-		if (r == notnumber)
-			return bad("%s after %d is not a number", text, first);
-		if (r == toolarge)
-			return bad(
+			return fail(
 			    "%s is outside -2147483648 to 2147483647", text);
 
 		int32_t lo = first < second ? first : second;
 		int32_t hi = first < second ? second : first;
-		for (int32_t s : stuck)
-			if (lo <= s && s <= hi)
-				return bad("%d in %d to %d never reaches 1", s,
-				    lo, hi);
+		for (int32_t s : stuck) {
+			if (s < lo || hi < s)
+				continue;
+			if (s >= 0)
+				return fail("%d to %d holds start value %d, "
+					    "which never reaches 1",
+				    lo, hi, s);
+			return fail("%d to %d holds %d, start value %u, which "
+				    "never reaches 1",
+			    lo, hi, s, static_cast<uint32_t>(s));
+		}
 
 		/* k stops at hi before it could step past 2147483647. */
 		int32_t max = 0;
@@ -200,13 +234,13 @@ main(int argc, char **)
 			if (k == hi)
 				break;
 		}
-		if (std::printf("%d %d %d\n", first, second, max) < 0)
-			return writefail();
+		/* A failed write drops the buffer, so it is caught here. */
+		std::printf("%d %d %d\n", first, second, max);
+		if (std::ferror(stdout))
+			return fail(
+			    "cannot write output: %s", std::strerror(errno));
 	}
-	/* A read error also ends a token, so it is checked here too. */
-	if (std::ferror(stdin))
-		return readfail();
-	if (std::fflush(stdout) != 0)
-		return writefail();
+	if (std::fflush(stdout) != 0 || std::ferror(stdout))
+		return fail("cannot write output: %s", std::strerror(errno));
 	return 0;
 }

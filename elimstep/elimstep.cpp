@@ -1,15 +1,13 @@
 /*
- * elimstep: for each count n of items 0 to n - 1 in a circle, write the
- * smallest step m that leaves item 12 on last when item 0 is switched off
- * first and then, counting on from the item last switched off, every
- * m-th item still on, until one is left.
- *
- * Input: counts from 13 to 100, one "%d" each; a 0, the end of input or
- * text that is not a number ends the run.  Output: m as "%d\n" per count.
- * Exit status 0; 1 on a count outside 13 to 100 or a read or write
- * failure, with one line on standard error; 2 if given any argument.
+ * elimstep: for each count n, the least step m that leaves item 12 last when
+ * items 0 to n - 1 stand in a circle, item 0 goes off first and then each
+ * m-th item still on, counting on from the one last off.  Input: counts 13 to
+ * 100, whole "%d" tokens, up to a 0, the end of input or a non-number token.
+ * Output: "%d\n" per count.  Exit 0; 1 with one line on stderr on a count
+ * outside 13 to 100 or a failed read or write; 2 if given any argument.
  */
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +22,7 @@ static const int32_t survivor = 12;
 static const int textcap = 20;
 
 /* What readnum() met. */
-enum { number, endinput, notnumber, outofrange };
+enum { number, endinput, text, outofrange, readerror };
 
 /*
  * Returns 1 when at most one of the first len entries is on (0), else 2,
@@ -41,50 +39,54 @@ count(const int32_t *item, int32_t len)
 }
 
 /*
- * Reads one decimal integer as "%d" would: white space, an optional sign,
- * digits, leaving the first non-digit unread.  A value outside 32 bits is
- * met whole, its digits read to the end; text gets its first textcap
- * characters (then "...") for the message.
+ * Reads one token, a run of bytes that are not white space, and takes it as
+ * a number only if the whole of it is one: an optional sign, then decimal
+ * digits, leading zeros not octal.  For the message, shown gets the sign and
+ * the digits without their leading zeros, the first textcap bytes of them
+ * followed by "..." if there are more.  A read error anywhere, even after
+ * the last digit, makes the token unknown.
  */
 static int
-readnum(int32_t *v, char *text)
+readnum(int32_t *v, char *shown)
 {
 	int c;
 	do
 		c = std::getchar();
-	while (c == ' ' || (c >= '\t' && c <= '\r'));
+	while (std::isspace(c));
 	if (c == EOF)
-		return endinput;
+		return std::ferror(stdin) ? readerror : endinput;
 	int len = 0;
 	bool minus = c == '-';
 	if (c == '-' || c == '+') {
-		text[len++] = static_cast<char>(c);
+		shown[len++] = static_cast<char>(c);
 		c = std::getchar();
-	}
-	if (c < '0' || c > '9') {
-		if (c != EOF)
-			std::ungetc(c, stdin);
-		return notnumber;
 	}
 	/* The magnitude stops growing once past 2^31, so it cannot wrap. */
 	const int64_t limit = int64_t { INT32_MAX } + (minus ? 1 : 0);
 	int64_t mag = 0;
-	bool over = false;
-	for (; c >= '0' && c <= '9'; c = std::getchar()) {
+	bool digits = false, whole = true, over = false, more = false;
+	for (; c != EOF && !std::isspace(c); c = std::getchar()) {
+		if (c < '0' || c > '9') {
+			whole = false;
+			continue;
+		}
+		digits = true;
+		if (mag == 0 && c == '0')
+			continue;
 		if (len < textcap)
-			text[len] = static_cast<char>(c);
-		++len;
+			shown[len++] = static_cast<char>(c);
+		else
+			more = true;
 		if (!over) {
 			mag = mag * 10 + (c - '0');
 			over = mag > limit;
 		}
 	}
-	if (c != EOF)
-		std::ungetc(c, stdin);
-	if (len > textcap)
-		std::strcpy(text + textcap, "...");
-	else
-		text[len] = '\0';
+	if (std::ferror(stdin))
+		return readerror;
+	if (!digits || !whole)
+		return text;
+	std::strcpy(shown + len, more ? "..." : "");
 	if (over)
 		return outofrange;
 	*v = static_cast<int32_t>(minus ? -mag : mag);
@@ -99,34 +101,27 @@ main(int argc, char **)
 		return 2;
 	}
 	int32_t item[tablesize];
-	char text[textcap + 4];
+	char shown[textcap + 4];
 	char msg[80] = "";
+	int werr = 0;
 	for (;;) {
 		int32_t n = 0;
-		int got = readnum(&n, text);
-		if (got == endinput) {
-			if (std::ferror(stdin))
-				std::snprintf(msg, sizeof msg,
-				    "cannot read input: %s",
-				    std::strerror(errno));
+		int got = readnum(&n, shown);
+		if (got == readerror) {
+			std::snprintf(msg, sizeof msg, "cannot read input: %s",
+			    std::strerror(errno));
 			break;
 		}
-		if (got == notnumber || (got == number && n == 0))
+		if (got == endinput || got == text || (got == number && n == 0))
 			break;
 		/*
 		 * Fewer than 13 items never leave item 12, so the search would
 		 * not end; more than 100 do not fit the table.
 		 */
-		if (got == outofrange) {
+		if (got == outofrange || n < minitems || n > tablesize) {
 			std::snprintf(msg, sizeof msg,
-			    "%s items is outside %d to %d", text, minitems,
-			    tablesize);
-			break;
-		}
-		if (n < minitems || n > tablesize) {
-			std::snprintf(msg, sizeof msg,
-			    "%d items is outside %d to %d", n, minitems,
-			    tablesize);
+			    "a count of %s is outside %d to %d", shown,
+			    minitems, tablesize);
 			break;
 		}
 		int32_t m = 1;
@@ -167,13 +162,21 @@ main(int argc, char **)
 			if (left == survivor)
 				break;
 		}
+		/*
+		 * A failed write drops what stdio held, so a later flush may
+		 * succeed: the error flag is what tells that answers were lost.
+		 */
 		std::printf("%d\n", m);
-		if (std::ferror(stdout))
+		if (std::ferror(stdout)) {
+			werr = errno;
 			break;
+		}
 	}
-	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+	if (std::fflush(stdout) != 0)
+		werr = errno;
+	if (std::ferror(stdout)) {
 		std::fprintf(stderr, "elimstep: cannot write output: %s\n",
-		    std::strerror(errno));
+		    std::strerror(werr));
 		return 1;
 	}
 	if (msg[0] != '\0') {

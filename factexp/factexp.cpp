@@ -1,13 +1,12 @@
 /*
- * factexp: write the exponent of every prime in the factorisation of n!.
- *
- * Input: whole numbers n, signed 32-bit decimals, ended by a 0, by the end
- * of input or by text that is not a number.  For each n the answer is the
- * header "%3d! =", then the exponents of the primes 2, 3, 5, ... up to n in
- * increasing order, each as "%3d", fifteen on the header line and the rest on
- * a line opened by six blanks, then "\n".  n of 1 or below gets the header
- * alone; n above 100 is bad input.  Exit status 0, 1 on bad input or a failed
- * read or write, 2 if given any argument.
+ * factexp: write the exponent of each prime up to n in n factorial.
+ * Input is signed 32-bit decimals n, each a whole token, ended by a 0, by the
+ * end of input or by a token that is not a number.  Each answer is "%3d! ="
+ * with n, then the exponents of 2, 3, 5, ... as "%3d", fifteen on that line
+ * and the rest on a next line opened by six blanks, then "\n"; n of 1 or
+ * below gets the header alone.  Exit status 0; 1, with one line on standard
+ * error, for n above 100, a number outside 32 bits or a failed read or write;
+ * 2 if given any argument.
  */
 
 #include <cerrno>
@@ -24,8 +23,8 @@ static const int32_t perline = 15;
 /* How much of an over-long number a message shows, before "...". */
 static const int showmax = 20;
 
-/* What readnum() met. */
-enum { NUMBER, END, NOTNUM, RANGE, READERR };
+/* What next() met where a case would begin. */
+enum met { number, ended, text, toobig, unreadable };
 
 /*
  * The primes up to 101, then zeros.  For every n up to 100 the scan over the
@@ -58,65 +57,66 @@ print(int32_t v)
 	}
 }
 
+static bool
+blank(int c)
+{
+	return c == ' ' || ('\t' <= c && c <= '\r');
+}
+
 /*
- * Read one decimal number as "%d" would: white space, an optional sign and
- * digits, leading zeros not making it octal; the first character after the
- * digits is pushed back.  The token's first showmax characters go to text,
- * with "..." if it was longer, for the message about a number out of range.
+ * Read one token.  It is a number only if the whole of it is an optional sign
+ * and decimal digits, leading zeros not making it octal; anything else is
+ * text, which ends the run, so reading stops at its first byte that no number
+ * holds.  For a number outside 32 bits, shown gets its sign and its digits
+ * from the first that is not 0, cut to showmax characters and "...".
  */
-static int
-readnum(int32_t *v, char *text)
+static met
+next(int32_t *v, char *shown)
 {
 	int c;
 
 	do
 		c = getchar_unlocked();
-	while (c == ' ' || (c >= '\t' && c <= '\r'));
+	while (blank(c));
+	if (c == EOF)
+		return std::ferror(stdin) ? unreadable : ended;
 
 	int len = 0;
-	bool neg = false;
+	const bool minus = c == '-';
 	if (c == '-' || c == '+') {
-		neg = c == '-';
-		text[len++] = static_cast<char>(c);
+		shown[len++] = static_cast<char>(c);
 		c = getchar_unlocked();
 	}
-	if (c < '0' || c > '9') {
-		if (c == EOF && std::ferror(stdin))
-			return READERR;
-		if (c == EOF && len == 0)
-			return END;
-		/* Text that is not a number, or a sign with no digits. */
-		if (c != EOF)
-			std::ungetc(c, stdin);
-		return NOTNUM;
-	}
-
 	/* The magnitude of the most negative value is one above the largest. */
-	const uint32_t limit = neg ? 2147483648u : 2147483647u;
+	const uint32_t limit = minus ? 2147483648u : 2147483647u;
 	uint32_t mag = 0;
-	bool over = false, cut = false;
-	for (; c >= '0' && c <= '9'; c = getchar_unlocked()) {
-		if (len < showmax)
-			text[len++] = static_cast<char>(c);
-		else
-			cut = true;
+	bool digits = false, over = false, cut = false;
+	for (; '0' <= c && c <= '9'; c = getchar_unlocked()) {
+		digits = true;
+		/* mag is 0 until the first digit that is not 0. */
+		if (c != '0' || mag != 0 || over) {
+			if (len < showmax)
+				shown[len++] = static_cast<char>(c);
+			else
+				cut = true;
+		}
 		const uint32_t d = static_cast<uint32_t>(c - '0');
 		if (over || mag > (limit - d) / 10)
 			over = true;
 		else
 			mag = mag * 10 + d;
 	}
-	/* A read error may have cut the number short: it is not answered. */
+	/* A read error may have cut the token short: it is not answered. */
 	if (c == EOF && std::ferror(stdin))
-		return READERR;
-	if (c != EOF)
-		std::ungetc(c, stdin);
-	std::strcpy(text + len, cut ? "..." : "");
+		return unreadable;
+	if (!digits || (c != EOF && !blank(c)))
+		return text;
+	std::strcpy(shown + len, cut ? "..." : "");
 	if (over)
-		return RANGE;
+		return toobig;
 	/* Negating in unsigned arithmetic keeps -2147483648 from overflow. */
-	*v = static_cast<int32_t>(neg ? 0u - mag : mag);
-	return NUMBER;
+	*v = static_cast<int32_t>(minus ? 0u - mag : mag);
+	return number;
 }
 
 int
@@ -127,27 +127,28 @@ main(int argc, char **)
 		return 2;
 	}
 
-	char text[showmax + 4];
+	char shown[showmax + sizeof "..."];
 	char why[96] = "";
 	int werr = 0;
 	int32_t n;
 	for (;;) {
-		const int got = readnum(&n, text);
-		if (got == READERR) {
+		const met got = next(&n, shown);
+		if (got == unreadable) {
 			std::snprintf(why, sizeof why, "cannot read input: %s",
 			    std::strerror(errno));
 			break;
 		}
-		if (got == RANGE) {
+		if (got == toobig) {
 			std::snprintf(why, sizeof why,
-			    "%s is outside -2147483648 to 2147483647", text);
+			    "n of %s is outside -2147483648 to 2147483647",
+			    shown);
 			break;
 		}
-		if (got != NUMBER || n == 0)
+		if (got != number || n == 0)
 			break;
 		if (n > maxn) {
 			std::snprintf(
-			    why, sizeof why, "%d is above %d", n, maxn);
+			    why, sizeof why, "n of %d is above %d", n, maxn);
 			break;
 		}
 

@@ -1,13 +1,12 @@
 /*
- * minpath: the cheapest path across each matrix, left to right, rows wrapping.
- *
- * Input: cases of a row count m (1 to 11), a column count n (1 to 101) and
- * m * n signed 64-bit weights row by row; a path takes one cell per column,
- * each in the same row as the one before or a row beside it.  Output per
- * case, each line flushed: the path's rows, single blanks between, then its
- * cost modulo 2^64; among equal costs the smallest row sequence.  Exit status
- * 0 at the end of input or at text where a case would begin, 1 on bad input
- * or a failed read or write, 2 if given any argument.
+ * minpath: per matrix, the cheapest path from its first column to its last,
+ * one cell per column, each in the row of the one before or a row beside it,
+ * rows wrapping.  Input: cases of m rows (1 to 11), n columns (1 to 101) and
+ * m * n signed 64-bit weights row by row.  Output, each line flushed: the
+ * path's rows, single blanks between, then its cost as the signed 64-bit
+ * value it wraps to; among equal costs the smallest row sequence.  Exit
+ * status 0 at the end of input or at text where a case would begin, 1 on bad
+ * input or a failed read or write, 2 if given any argument.
  */
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 /* Rows 1 to 11 and columns 1 to 101 hold data; row 0 and column 0 do not. */
@@ -22,14 +22,14 @@ constexpr int32_t maxrows = 11;
 constexpr int32_t maxcols = 101;
 
 /*
- * A message shows at most this many characters of the offending text, each
- * as an octal escape of four characters at worst, then "...".
+ * A message shows at most this many bytes of the offending text, each as an
+ * octal escape of four characters at worst, then "...".
  */
 constexpr int32_t shown = 20;
 constexpr int32_t textsize = shown * 4 + 4;
 
 /* What readnum met. */
-enum { number, atend, notnumber, outofrange, readerror };
+enum { number, atend, notnumber, outofrange };
 
 static int32_t
 up(int32_t i, int32_t m)
@@ -50,9 +50,44 @@ space(int c)
 }
 
 /*
- * Make the first characters of an offending token, of which len were seen,
- * fit to be shown: a byte that is not printable becomes an octal escape, so
- * that no control character reaches a terminal.
+ * Say what went wrong, after every answer written so far; status 1.  If
+ * those answers cannot be written, that is the failure to report.
+ */
+[[gnu::format(printf, 1, 2)]] static int
+bad(const char *fmt, ...)
+{
+	va_list ap;
+
+	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+		std::fprintf(stderr, "minpath: cannot write output: %s\n",
+		    std::strerror(errno));
+		return 1;
+	}
+	std::fputs("minpath: ", stderr);
+	va_start(ap, fmt);
+	std::vfprintf(stderr, fmt, ap);
+	va_end(ap);
+	std::fputc('\n', stderr);
+	return 1;
+}
+
+/*
+ * Add byte c to the len bytes kept in raw while fewer than shown are kept;
+ * len counts on to shown + 1 and stops there, which says that there was more.
+ */
+static void
+keep(char *raw, int32_t *len, int c)
+{
+	if (*len < shown)
+		raw[*len] = static_cast<char>(c);
+	if (*len <= shown)
+		++*len;
+}
+
+/*
+ * Make kept text fit to be shown in double quotes: a byte that is not
+ * printable, the quote and the backslash become octal escapes, so that no
+ * control byte reaches a terminal and a NUL cannot cut the message short.
  */
 static void
 show(const char *raw, int32_t len, char *text)
@@ -61,7 +96,7 @@ show(const char *raw, int32_t len, char *text)
 
 	for (int32_t k = 0; k < len && k < shown; k++) {
 		unsigned char c = static_cast<unsigned char>(raw[k]);
-		if (c > ' ' && c < 127)
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
 			text[at++] = static_cast<char>(c);
 		else
 			at += std::snprintf(text + at, 5, "\\%03o", c);
@@ -70,88 +105,64 @@ show(const char *raw, int32_t len, char *text)
 }
 
 /*
- * Read one decimal integer in lo to hi as scanf's "%d" reads one: white
- * space, an optional sign, digits (leading zeros are not octal), the first
- * character after them pushed back.  The digits of a number out of range are
- * read to their end but only the first few are kept, for the message in
- * text, which also receives the token that is not a number.  lo and hi are
+ * Read the next token, a maximal run of bytes that are not white space,
+ * and take it for a number in lo to hi only if it is one as a whole: an
+ * optional sign, then decimal digits (leading zeros are not octal).  text
+ * receives the first bytes of a token that is not a number, or the sign
+ * and the digits after the leading zeros of a number out of range.  A read
+ * error anywhere in the token ends the run with its message.  lo and hi are
  * at least 9 in magnitude, so the overflow test below never wraps.
  */
 static int
 readnum(int64_t lo, int64_t hi, int64_t *v, char *text)
 {
-	char raw[shown];
-	int32_t len = 0;
+	char raw[shown], sig[shown];
+	int32_t len = 0, siglen = 0;
+	bool digits = false, whole = true, over = false;
+	uint64_t mag = 0;
 	int c;
 
 	do
 		c = getchar_unlocked();
 	while (space(c));
-	if (c == EOF)
-		return std::ferror(stdin) ? readerror : atend;
-
 	bool neg = c == '-';
+	uint64_t limit = neg ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
 	if (c == '-' || c == '+') {
-		raw[len++] = static_cast<char>(c);
+		keep(raw, &len, c);
+		keep(sig, &siglen, c);
 		c = getchar_unlocked();
 	}
-	if (c < '0' || c > '9') {
-		/* The run stops here, so the token may be read for the message.
-		 */
-		while (c != EOF && !space(c) && len <= shown) {
-			if (len < shown)
-				raw[len] = static_cast<char>(c);
-			len++;
-			c = getchar_unlocked();
+	for (; c != EOF && !space(c); c = getchar_unlocked()) {
+		keep(raw, &len, c);
+		if (c < '0' || c > '9') {
+			whole = false;
+			continue;
 		}
-		if (std::ferror(stdin))
-			return readerror;
-		show(raw, len, text);
-		return notnumber;
-	}
-
-	uint64_t limit = neg ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
-	uint64_t mag = 0;
-	bool over = false;
-	for (; c >= '0' && c <= '9'; c = getchar_unlocked()) {
-		if (len < shown)
-			raw[len] = static_cast<char>(c);
-		if (len <= shown)
-			len++;
+		digits = true;
 		uint64_t digit = uint64_t(c - '0');
+		if (mag != 0 || over || digit != 0)
+			keep(sig, &siglen, c);
 		if (over || mag > (limit - digit) / 10)
 			over = true;
 		else
 			mag = mag * 10 + digit;
 	}
-	/* A number cut short by a failed read must not be taken as it stands.
-	 */
-	if (c == EOF && std::ferror(stdin))
-		return readerror;
-	if (c != EOF)
-		std::ungetc(c, stdin);
-	if (over) {
+	/* Nothing of a token cut short by a failed read may be taken. */
+	if (std::ferror(stdin))
+		std::exit(bad("cannot read input: %s", std::strerror(errno)));
+	if (len == 0)
+		return atend;
+	if (!whole || !digits) {
 		show(raw, len, text);
+		return notnumber;
+	}
+	if (over) {
+		show(sig, siglen, text);
 		return outofrange;
 	}
 	/* The magnitude of the lowest value, 2^63, converts back to itself. */
 	*v = neg ? int64_t(uint64_t(0) - mag) : int64_t(mag);
 	return number;
-}
-
-/* Say what went wrong, after every answer written so far; status 1. */
-[[gnu::format(printf, 1, 2)]] static int
-bad(const char *fmt, ...)
-{
-	va_list ap;
-
-	std::fflush(stdout);
-	std::fputs("minpath: ", stderr);
-	va_start(ap, fmt);
-	std::vfprintf(stderr, fmt, ap);
-	va_end(ap);
-	std::fputc('\n', stderr);
-	return 1;
 }
 
 int
@@ -172,12 +183,10 @@ main(int argc, char **)
 		return 2;
 	}
 	for (;;) {
+		/* Every answer so far has been flushed and checked. */
 		r = readnum(INT32_MIN, INT32_MAX, &v, text);
 		if (r == atend || r == notnumber)
 			return 0;
-		if (r == readerror)
-			return bad(
-			    "cannot read input: %s", std::strerror(errno));
 		if (r == outofrange)
 			return bad("%s rows is outside 1 to %d", text, maxrows);
 		if (v < 1 || v > maxrows)
@@ -190,9 +199,6 @@ main(int argc, char **)
 			return bad("input ends before the column count");
 		if (r == notnumber)
 			return bad("\"%s\" is not a column count", text);
-		if (r == readerror)
-			return bad(
-			    "cannot read input: %s", std::strerror(errno));
 		if (r == outofrange)
 			return bad(
 			    "%s columns is outside 1 to %d", text, maxcols);
@@ -216,9 +222,6 @@ main(int argc, char **)
 					return bad("\"%s\" in row %d, column %d"
 						   " is not a weight",
 					    text, i, j);
-				if (r == readerror)
-					return bad("cannot read input: %s",
-					    std::strerror(errno));
 				return bad("weight %s in row %d, column %d is"
 					   " outside the signed 64-bit range",
 				    text, i, j);
@@ -266,11 +269,11 @@ main(int argc, char **)
 			std::printf(" %d", row);
 		}
 		std::putchar('\n');
-		if (std::fflush(stdout) == 0 && !std::ferror(stdout)) {
-			std::printf("%" PRId64 "\n", cost[start][1]);
-			if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-				continue;
-		}
-		return bad("cannot write output: %s", std::strerror(errno));
+		if (std::fflush(stdout) != 0 || std::ferror(stdout))
+			break;
+		std::printf("%" PRId64 "\n", cost[start][1]);
+		if (std::fflush(stdout) != 0 || std::ferror(stdout))
+			break;
 	}
+	return bad("cannot write output: %s", std::strerror(errno));
 }

@@ -1,13 +1,13 @@
 /*
- * nthroot: the n-th root of p, rounded to a whole number.
+ * nthroot: the n-th root of p through logarithms, rounded to a whole number.
  *
- * Input is pairs n p of decimal numbers (optional sign, digits with an
- * optional fraction, optional decimal exponent), each converted to the
- * nearest double.  For each pair one line exp(log(p) / n) written with
- * "%.0lf\n"; a root that is not finite is written as printf writes it.
- * The run ends with status 0 at the end of input or at text that is not
- * a number where a pair would begin; a pair cut short or a number beyond
- * the range of a double gives status 1, an argument status 2.
+ * Input: pairs n p, each one word: an optional sign, digits with an optional
+ * fraction (a digit on one side of the point at least) and an optional
+ * exponent e or E, sign, digits, read as the nearest double.  Output: for
+ * each pair exp(log(p) / n) with "%.0lf\n", as printf writes it if not
+ * finite.  Exit status 0 at the end of input or at other text where a pair
+ * would begin; 1 on a pair cut short, a number beyond the range of a double
+ * or a failed read or write; 2 if given any argument.
  */
 
 #include <cerrno>
@@ -28,39 +28,20 @@ constexpr int32_t maxdigits = 800;
 constexpr int64_t maxscale = 1000000000000000;
 /* Exponents handed to strtod stay within these, with the same result. */
 constexpr int64_t maxexp = 99999;
-/* A message shows this many characters of a token, then "...". */
+/*
+ * A message shows this many bytes of a word, each as an octal escape of
+ * four characters at worst, then "...".
+ */
 constexpr int32_t textcap = 20;
 constexpr int32_t textsize = 4 * textcap + 4;
 
-enum { number, ended, notnumber, outofrange };
+/* What readnum met. */
+enum { number, ended, notnumber, outofrange, readerror };
 
-/*
- * "1e+x" reads as 1 followed by the text "e+x", so the reader may have
- * to give back three characters: the sign, the 'e' and the one after.
- * Only a number gives characters back, at its end, and by then it has
- * taken any it was given, since a given-back 'e' cannot begin one; so
- * three places suffice.
- */
-static int back[3];
-static int32_t nback;
-static int readerr; /* errno of the read that failed, 0 if none did */
+/* Where readnum stands in a word: what the word so far can still become. */
+enum { start, sign, whole, point, frac, mark, expsign, expdigits, nonumber };
 
-static int
-next()
-{
-	if (nback > 0)
-		return back[--nback];
-	int c = getchar_unlocked();
-	if (c == EOF && std::ferror(stdin) && readerr == 0)
-		readerr = errno;
-	return c;
-}
-
-static void
-unread(int c)
-{
-	back[nback++] = c;
-}
+static int readerr; /* errno of the read that failed */
 
 static bool
 white(int c)
@@ -76,81 +57,110 @@ digit(int c)
 }
 
 /*
- * Adds c to the text that a message shows of the current token: the
- * first textcap characters, anything unprintable as \xhh, then "..." if
- * there are more.  *count is the number of characters seen so far.
+ * Makes the first bytes of a word, of which count were seen, fit to be
+ * shown: a byte that is not printable, and the backslash that would make
+ * the escapes ambiguous, become octal escapes, so that no control byte
+ * reaches a terminal and a NUL does not cut the message short.
  */
 static void
-keep(char *text, int32_t *count, int c)
+show(const char *raw, int32_t count, char *text)
 {
-	static const char hex[] = "0123456789abcdef";
-	if (*count > textcap)
-		return;
-	size_t len = std::strlen(text);
-	if (*count < textcap) {
-		if (c > ' ' && c < 0x7f) {
-			text[len++] = static_cast<char>(c);
-		} else {
-			unsigned u = static_cast<unsigned char>(c);
-			text[len++] = '\\';
-			text[len++] = 'x';
-			text[len++] = hex[u >> 4];
-			text[len++] = hex[u & 0xf];
-		}
-		text[len] = '\0';
-	} else {
-		std::strcpy(text + len, "...");
+	int32_t at = 0;
+
+	for (int32_t k = 0; k < count && k < textcap; k++) {
+		unsigned char c = static_cast<unsigned char>(raw[k]);
+		if (c > ' ' && c < 0x7f && c != '\\')
+			text[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(text + at, 5, "\\%03o", c);
 	}
-	(*count)++;
+	std::strcpy(text + at, count > textcap ? "..." : "");
 }
 
 /*
- * Reads one number into *v, keeping what a message would show of it in
- * text.  Returns number, ended (the end of input before any character
- * of a number), notnumber (text is then the offending text) or
- * outofrange (a magnitude beyond the largest double).  The significant
- * digits go into a bounded buffer as an integer with a decimal scale,
- * so a token of any length reads correctly and strtod never meets a
- * decimal point, whose spelling belongs to the locale.
+ * Reads the next word into *v.  Returns number, ended (the end of input
+ * before a word), notnumber (text is then the word), outofrange (a
+ * magnitude beyond the largest double) or readerror.  For a number, text
+ * is the word without the leading zeros of its whole part.  The significant
+ * digits go into a bounded buffer as an integer with a decimal scale, so
+ * a word of any length reads correctly and strtod never meets a decimal
+ * point, whose spelling belongs to the locale.
  */
 static int
 readnum(double *v, char *text)
 {
+	char raw[textcap], num[textcap]; /* the word, and as a number */
+	int32_t nraw = 0, nnum = 0, wholeat = 0; /* counts stop at textcap+1 */
 	char buf[maxdigits + 16]; /* sign, digits, sticky digit, exponent */
-	int32_t len = 0, kept = 0, count = 0;
+	int32_t len = 0, kept = 0;
 	int64_t scale = 0; /* the value is the kept digits times 10^scale */
-	bool dropped = false, any = false;
+	int64_t ex = 0;
+	bool dropped = false, exneg = false;
+	int state = start;
 
-	text[0] = '\0';
-	int c = next();
+	int c = getchar_unlocked();
 	while (white(c))
-		c = next();
-	if (c == EOF)
-		return ended;
-	if (c == '+' || c == '-') {
-		if (c == '-')
-			buf[len++] = '-';
-		keep(text, &count, c);
-		c = next();
-	}
-	for (; digit(c); c = next()) {
-		any = true;
-		keep(text, &count, c);
-		if (kept == 0 && c == '0')
-			continue;
-		if (kept < maxdigits) {
-			buf[len++] = static_cast<char>(c);
-			kept++;
-		} else {
-			dropped = dropped || c != '0';
-			scale += scale < maxscale;
-		}
-	}
-	if (c == '.') {
-		keep(text, &count, c);
-		for (c = next(); digit(c); c = next()) {
-			any = true;
-			keep(text, &count, c);
+		c = getchar_unlocked();
+	for (; c != EOF && !white(c); c = getchar_unlocked()) {
+		if (nraw < textcap)
+			raw[nraw] = static_cast<char>(c);
+		nraw += nraw <= textcap;
+		/* A leading zero of the whole part yields to the next digit. */
+		if (state == whole && digit(c) && nnum == wholeat + 1
+		    && num[wholeat] == '0')
+			nnum--;
+		if (nnum < textcap)
+			num[nnum] = static_cast<char>(c);
+		nnum += nnum <= textcap;
+
+		switch (state) {
+		case start:
+		case sign:
+			if (state == start && (c == '+' || c == '-')) {
+				if (c == '-')
+					buf[len++] = '-';
+				wholeat = 1;
+				state = sign;
+				continue;
+			}
+			if (c == '.') {
+				state = point;
+				continue;
+			}
+			if (!digit(c)) {
+				state = nonumber;
+				break;
+			}
+			state = whole;
+			[[fallthrough]];
+		case whole:
+			if (c == '.') {
+				state = frac;
+			} else if (c == 'e' || c == 'E') {
+				state = mark;
+			} else if (!digit(c)) {
+				state = nonumber;
+			} else if (kept == 0 && c == '0') {
+				/* A leading zero carries no digit. */
+			} else if (kept < maxdigits) {
+				buf[len++] = static_cast<char>(c);
+				kept++;
+			} else {
+				dropped = dropped || c != '0';
+				scale += scale < maxscale;
+			}
+			break;
+		case point:
+		case frac:
+			if ((c == 'e' || c == 'E') && state == frac) {
+				state = mark;
+				break;
+			}
+			if (!digit(c)) {
+				state = nonumber;
+				break;
+			}
+			state = frac;
 			if (kept == 0 && c == '0') {
 				scale -= scale > -maxscale;
 			} else if (kept < maxdigits) {
@@ -160,44 +170,40 @@ readnum(double *v, char *text)
 			} else {
 				dropped = dropped || c != '0';
 			}
+			break;
+		case mark:
+			if (c == '+' || c == '-') {
+				exneg = c == '-';
+				state = expsign;
+				break;
+			}
+			[[fallthrough]];
+		case expsign:
+		case expdigits:
+			if (!digit(c)) {
+				state = nonumber;
+				break;
+			}
+			state = expdigits;
+			if (ex < maxscale)
+				ex = ex * 10 + (c - '0');
+			break;
+		default:
+			break;
 		}
 	}
-	if (!any) {
-		while (c != EOF && !white(c) && count <= textcap) {
-			keep(text, &count, c);
-			c = next();
-		}
+	/* A word cut short by a failed read must not be taken as it stands. */
+	if (c == EOF && std::ferror(stdin)) {
+		readerr = errno;
+		return readerror;
+	}
+	if (nraw == 0)
+		return ended;
+	if (state != whole && state != frac && state != expdigits) {
+		show(raw, nraw, text);
 		return notnumber;
 	}
-
-	int64_t ex = 0;
-	if (c == 'e' || c == 'E') {
-		int e = c, sign = 0;
-		c = next();
-		if (c == '+' || c == '-') {
-			sign = c;
-			c = next();
-		}
-		if (digit(c)) {
-			keep(text, &count, e);
-			if (sign != 0)
-				keep(text, &count, sign);
-			for (; digit(c); c = next()) {
-				keep(text, &count, c);
-				if (ex < maxscale)
-					ex = ex * 10 + (c - '0');
-			}
-			if (sign == '-')
-				ex = -ex;
-		} else {
-			/* No digits: the 'e' and sign begin the next token. */
-			unread(c);
-			if (sign != 0)
-				unread(sign);
-			c = e;
-		}
-	}
-	unread(c);
+	show(num, nnum, text);
 
 	if (kept == 0) {
 		/* Only a minus sign can have gone into buf. */
@@ -208,7 +214,7 @@ readnum(double *v, char *text)
 		buf[len++] = '1';
 		scale--;
 	}
-	int64_t e10 = scale + ex;
+	int64_t e10 = scale + (exneg ? -ex : ex);
 	if (e10 > maxexp)
 		e10 = maxexp;
 	if (e10 < -maxexp)
@@ -227,11 +233,21 @@ cannot(const char *what, int err)
 	return 1;
 }
 
+/*
+ * The earlier answers go out before any message; if they cannot, that
+ * is the failure reported.
+ */
+static bool
+flushed()
+{
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
 /* Bad input: the earlier answers first, then one line saying why. */
 static int
 bad(const char *before, const char *text, const char *after)
 {
-	if (std::fflush(stdout) != 0)
+	if (!flushed())
 		return cannot("write output", errno);
 	std::fprintf(stderr, "nthroot: %s%s%s\n", before, text, after);
 	return 1;
@@ -249,15 +265,16 @@ main(int argc, char **)
 	double n, p;
 	int got;
 	while ((got = readnum(&n, ntext)) == number) {
-		if ((got = readnum(&p, ptext)) == ended && readerr == 0)
+		got = readnum(&p, ptext);
+		if (got == readerror)
+			break;
+		if (got == ended)
 			return bad("no p after n ", ntext, "");
 		if (got == notnumber)
 			return bad("p ", ptext, " is not a number");
 		if (got == outofrange)
 			return bad(
 			    "p ", ptext, " is outside the range of a double");
-		if (got == ended)
-			break;
 
 		/*
 		 * Nothing more than this: a p that is no exact n-th power is
@@ -265,14 +282,14 @@ main(int argc, char **)
 		 * negative p has a logarithm that is not a number.
 		 */
 		double r = std::exp(std::log(p) / n);
-		if (std::printf("%.0lf\n", r) < 0)
+		if (std::printf("%.0lf\n", r) < 0 || std::ferror(stdout))
 			return cannot("write output", errno);
 	}
 	if (got == outofrange)
 		return bad("n ", ntext, " is outside the range of a double");
-	if (std::fflush(stdout) != 0)
+	if (!flushed())
 		return cannot("write output", errno);
-	if (readerr != 0)
+	if (got == readerror)
 		return cannot("read input", readerr);
 	return 0;
 }

@@ -1,4 +1,5 @@
 # binsort: the cheapest of the six assignments, its name and cost.
+import os
 import re
 
 N = "2147483647 "
@@ -50,8 +51,8 @@ CASES = [
     ("white space only", " \t\n\v\f\r\n", "", 0, ""),
     ("text where a case begins", "1 2 3 4 5 6 7 8 9\nend 1 2 3 4\n",
      "BCG 30\n", 0, ""),
-    ("a number run into text where a case begins", "1 2 3 4 5 6 7 8 9x\n",
-     "BCG 30\n", 0, ""),
+    ("a fraction where a case begins",
+     "1 2 3 4 5 6 7 8 9\n2.9 1 2 3 4 5 6 7 8\n", "BCG 30\n", 0, ""),
     ("a lone sign where a case begins", "1 2 3 4 5 6 7 8 9 -\n",
      "BCG 30\n", 0, ""),
 
@@ -61,12 +62,21 @@ CASES = [
     ("cut short after the first count", "5\n", "", 1, cut(1, 1)),
     ("cut short by text", "1 2 3 4 5 6 7 8 9 1 2 3 4 x5 6 7 8 9\n",
      "BCG 30\n", 1, cut(2, 4, "x5")),
+    # A token is a count only as a whole, never a count and then text.
     ("cut short by a number run into text", "1 2x 3 4 5 6 7 8 9\n",
-     "", 1, cut(1, 2, "x")),
-    ("unprintable bytes are quoted as escapes", b"1 \x01\xff\n",
-     "", 1, cut(1, 1, r"\001\377")),
+     "", 1, cut(1, 1, "2x")),
+    ("a fraction is text, not its whole part", "1 2 1 2.9\n",
+     "", 1, cut(1, 3, "2.9")),
+    ("the last count run into text", "1 2 3 4 5 6 7 8 9x\n",
+     "", 1, cut(1, 8, "9x")),
+    ("unprintable bytes are quoted as escapes",
+     b"1 \x01\x00\x1b[2J\xff\n", "", 1, cut(1, 1, r"\001\000\033[2J\377")),
+    ("the double quote and the backslash are escaped", b'1 say"\\"\n',
+     "", 1, cut(1, 1, r"say\042\134\042")),
     ("long text is quoted in part", "1 2 3 " + "a" * 30 + "\n",
      "", 1, cut(1, 3, "a" * 20 + "...")),
+    ("the part quoted is counted in input bytes", b"1 " + b"\x1b" * 21,
+     "", 1, cut(1, 1, r"\033" * 20 + "...")),
 
     # A count must fit 32 signed bits, wherever it stands.
     ("2^31 where a case begins", "2147483648\n", "", 1,
@@ -79,4 +89,24 @@ CASES = [
      "", 1, outside("18446744073709551617")),
     ("an over-long number is quoted in part", "1 2 " + "9" * 40 + "\n",
      "", 1, outside("9" * 20 + "...")),
+    ("the sign counts in the part quoted", "+" + "9" * 20 + "\n",
+     "", 1, outside("+" + "9" * 19 + "...")),
+    ("an over-long number is shown without its leading zeros",
+     "1 2 -" + "0" * 30 + "2147483649\n", "", 1, outside("-2147483649")),
 ]
+
+# A read error writes nothing of the case in progress, even once its last
+# count has been read: a pty whose other side has closed fails with EIO.
+try:
+    master, slave = os.openpty()
+except OSError:
+    pass
+else:
+    os.write(slave, b"1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9")
+    os.close(slave)
+    CASES.append(("a read error after the last count of a case", master,
+                  "BCG 30\n", 1, r"binsort: cannot read input: [^\n]+\n"))
+
+# 586 answers of 7 bytes: a 4096-byte buffer fills within the last, and the
+# write that fails there leaves nothing for the last flush to fail on.
+LONG_INPUT = "1 2 3 4 5 6 7 8 9\n" * 586

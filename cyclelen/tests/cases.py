@@ -1,10 +1,21 @@
 # cyclelen: pairs of bounds in, "first second longest" out, 32-bit steps.
 # A bad pair writes nothing of itself; every earlier line is still written.
+import os
 import re
+import tty
 
 
 def refused(what):
     return re.escape("cyclelen: %s\n" % what)
+
+
+def cut_off(data):
+    """A pty master that gives data, then EIO once its slave is closed."""
+    master, slave = os.openpty()
+    tty.setraw(slave)
+    os.write(slave, data)
+    os.close(slave)
+    return master
 
 
 CASES = [
@@ -43,38 +54,75 @@ CASES = [
     ("only white space", " \n\t\n", "", 0, ""),
     ("non-number where a pair begins", "1 10\nend 5 6\n", "1 10 20\n", 0, ""),
     ("a lone sign where a pair begins", "1 10 - 5\n", "1 10 20\n", 0, ""),
-    ("digits end at the first non-digit", "1 2x 3 4\n", "1 2 2\n", 0, ""),
+    # A token is a number only as a whole; digits then text are text.
+    ("text after digits where a pair begins", "1 10\n2.9 5\n", "1 10 20\n",
+     0, ""),
+    ("hex is not a number where a pair begins",
+     "1 10 0x10 5", "1 10 20\n", 0, ""),
 
     # Bad input.
     ("lone number at the end", "1 10\n7\n", "1 10 20\n", 1,
      refused("lone number 7 at end of input")),
     ("pair cut short by a non-number", "1 10\n7 x\n", "1 10 20\n", 1,
-     refused("x after 7 is not a number")),
+     refused('"x" after 7 is not a number')),
     ("a sign without digits cuts a pair short", "1 10\n7 -x\n", "1 10 20\n",
-     1, refused("-x after 7 is not a number")),
-    ("digits ending inside the first bound", "1x 2\n", "", 1,
-     refused("x after 1 is not a number")),
+     1, refused('"-x" after 7 is not a number')),
+    ("text after digits cuts a pair short", "1 2 1 2.9\n", "1 2 2\n", 1,
+     refused('"2.9" after 1 is not a number')),
+    ("the whole token is quoted", "1 12x 3 4\n", "", 1,
+     refused('"12x" after 1 is not a number')),
+    # Quoted text never carries a raw byte to the terminal.
+    ("a NUL in quoted text", b"7 \0abc", "", 1,
+     refused('"\\000abc" after 7 is not a number')),
+    ("an escape sequence in quoted text", b"7 \033[31mred", "", 1,
+     refused('"\\033[31mred" after 7 is not a number')),
+    ("quote, backslash and a high byte in quoted text", b'7 a"b\\c\xff', "",
+     1, refused('"a\\042b\\134c\\377" after 7 is not a number')),
+    ("twenty bytes of text are quoted whole", "7 " + "x" * 20, "", 1,
+     refused('"' + "x" * 20 + '" after 7 is not a number')),
+    ("longer text is quoted cut short", "7 " + "y" * 5000, "", 1,
+     refused('"' + "y" * 20 + '"... after 7 is not a number')),
     ("bound just above the range", "1 10\n2147483648 1\n", "1 10 20\n", 1,
      refused("2147483648 is outside -2147483648 to 2147483647")),
     ("bound just below the range", "1 -2147483649\n", "", 1,
      refused("-2147483649 is outside -2147483648 to 2147483647")),
     ("a long number is shown cut short", "1 " + "9" * 5000 + "\n", "", 1,
      refused("9" * 20 + "... is outside -2147483648 to 2147483647")),
+    ("twenty digits are shown whole", "1 " + "9" * 20 + "\n", "", 1,
+     refused("9" * 20 + " is outside -2147483648 to 2147483647")),
+    ("a number out of range is shown without its leading zeros",
+     "1 -" + "0" * 30 + "2147483649\n", "", 1,
+     refused("-2147483649 is outside -2147483648 to 2147483647")),
     ("leading zeros do not make a number long",
-     "0000000000000000000000001 00000000000000000000000022\n",
-     "1 22 21\n", 0, ""),
+     "0000000000000000000000001 00000000000000000000000022\n"
+     "-" + "0" * 30 + "2147483648 -2147483648\n",
+     "1 22 21\n-2147483648 -2147483648 32\n", 0, ""),
 ]
+
+# The pty's data is read, then EIO: inside a bound, after the first bound,
+# and inside text where a pair begins.  Nothing of the pair is written.
+CASES += [("read error after " + repr(data), cut_off(b"1 10\n" + data),
+           "1 10 20\n", 1, refused("cannot read input: Input/output error"))
+          for data in (b"1 2", b"1 ", b"abc")]
 
 # Each of these ranges holds a start value that runs into 0.  The widest
 # would take hours to search, so it shows that the range is refused first.
 STUCK = [
-    ("0 0", "0 in 0 to 0"),
-    ("5 -5", "0 in -5 to 5"),
-    ("1431655765 1431655765", "1431655765 in 1431655765 to 1431655765"),
-    ("-1431655760 -1431655770", "-1431655766 in -1431655770 to -1431655760"),
-    ("-477218589 -477218589", "-477218589 in -477218589 to -477218589"),
-    ("-2147483648 2147483647", "-1431655766 in -2147483648 to 2147483647"),
+    ("0 0", "0 to 0 holds start value 0"),
+    ("5 -5", "-5 to 5 holds start value 0"),
+    ("1431655765 1431655765",
+     "1431655765 to 1431655765 holds start value 1431655765"),
+    ("-1431655760 -1431655770", "-1431655770 to -1431655760 holds "
+     "-1431655766, start value 2863311530"),
+    ("-477218589 -477218589",
+     "-477218589 to -477218589 holds -477218589, start value 3817748707"),
+    ("-2147483648 2147483647", "-2147483648 to 2147483647 holds "
+     "-1431655766, start value 2863311530"),
 ]
 CASES += [("range holding a value that never reaches 1: " + pair,
            "1 10\n%s\n3 4\n" % pair, "1 10 20\n", 1,
-           refused(message + " never reaches 1")) for pair, message in STUCK]
+           refused(message + ", which never reaches 1"))
+          for pair, message in STUCK]
+
+# Answers that fill several buffers, for a write that fails mid-run.
+LONG_INPUT = "1 10\n" * 2000

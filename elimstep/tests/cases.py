@@ -1,9 +1,27 @@
+import os
+
 from harness import CLOSED
 
 
 def outside(text):
-    return r"elimstep: %s items is outside 13 to 100\n" % text
+    return r"elimstep: a count of %s is outside 13 to 100\n" % text
 
+
+def broken(data):
+    """A pty master whose other side wrote data and closed: reads give the
+    data, then fail with EIO."""
+    master, slave = os.openpty()
+    os.write(slave, data)
+    os.close(slave)
+    return master
+
+
+READ_ERROR = r"elimstep: cannot read input: Input/output error\n"
+
+# 2049 answers of 2 bytes: the last one starts the write of a full 4 KiB
+# buffer, which fails and is dropped, so the final flush has nothing left
+# to fail on and only the error flag tells.
+LONG_INPUT = "13\n" * 2049
 
 CASES = [
     # name, stdin, stdout, status, stderr
@@ -20,12 +38,20 @@ CASES = [
      "239\n7\n239\n", 0, ""),
     ("sign and leading zeros are not octal", "+017 0014 -0", "7\n18\n",
      0, ""),
+    ("a count in range written longer than a message shows",
+     "0" * 22 + "17\n", "7\n", 0, ""),
+
+    # A token is a number only as a whole; any other token where a count
+    # begins ends the run normally.  A control byte in it is never shown,
+    # as such a token is never bad input.
     ("a non-number where a count begins ends the run",
      "17 x 13", "7\n", 0, ""),
-    ("a number stops at its first non-digit", "17 13x 14", "7\n1\n", 0,
-     ""),
     ("a lone sign is not a number", "17 - 13", "7\n", 0, ""),
-
+] + [
+    ("%r is not a number as a whole" % tok, "17 %s 13\n" % tok, "7\n", 0,
+     "")
+    for tok in ["13x", "13.0", "1e3", "5,", "13\0", "13\033[0m"]
+] + [
     # Below 13 no step would ever leave item 12; above 100 the circle
     # does not fit.  Earlier answers stay written.
     ("12 items, after earlier answers", "17 13\n12\n14\n", "7\n1\n", 1,
@@ -41,8 +67,20 @@ CASES = [
      outside("2147483648")),
     ("a count below 32 bits", "-2147483649", "", 1,
      outside("-2147483649")),
+    ("a message shows neither leading zeros nor more than 20 digits",
+     "17 0000000000000000000000099999999999 13", "7\n", 1,
+     outside("99999999999")),
+    ("a message keeps the sign without the leading zeros",
+     "-" + "0" * 30 + "12", "", 1, outside("-12")),
     ("an over-long count is cut short in the message",
      "13 " + "9" * 5000 + " 13", "1\n", 1,
      outside(r"9{20}\.\.\.")),
+
+    # A read error is reported wherever it comes, and the count it cut
+    # short, though its digits were all read, is not answered.
     ("input closed", CLOSED, "", 1, r"elimstep: cannot read input: .+\n"),
+    ("a read error right after a count", broken(b"17 13"), "7\n", 1,
+     READ_ERROR),
+    ("a read error in a token that is not a number", broken(b"17 x"),
+     "7\n", 1, READ_ERROR),
 ]

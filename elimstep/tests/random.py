@@ -1,7 +1,8 @@
-# Every count from 13 to 100, in a random order with a few repeats and a
-# random ending, against an elimination on a list: remove item 0, then
-# again and again the m-th remaining item counting on from the position
-# of the one removed last, and take the first m that leaves item 12.
+# Every count from 13 to 100, now and then with a sign or leading zeros,
+# in a random order with a few repeats and a random ending, against an
+# elimination on a list: remove item 0, then again and again the m-th
+# remaining item counting on from the position of the one removed last,
+# and take the first m that leaves item 12.
 from harness import differential
 
 COUNTS = range(13, 101)
@@ -31,9 +32,12 @@ def make(rng):
     counts = list(COUNTS) + rng.choices(COUNTS, k=rng.randrange(0, 8))
     rng.shuffle(counts)
     gaps = [rng.choice([" ", "\n", "\t", "  ", " \r\n"]) for _ in counts]
-    text = "".join(str(n) + g for n, g in zip(counts, gaps))
-    # Whatever follows a 0 or a non-number is never answered.
-    text += rng.choice(["", "0", "0 12 x", "0\n17\n", "x 17", "-"])
+    signs = [rng.choice(["", "", "", "+", "0", "+000"]) for _ in counts]
+    text = "".join(s + str(n) + g for s, n, g in zip(signs, counts, gaps))
+    # Whatever follows a 0 or a non-number is never answered; a word that
+    # only begins with a number is not one.
+    text += rng.choice(["", "0", "0 12 x", "0\n17\n", "x 17", "-",
+                        "13.0 17", "17x", "1e3\n"])
     return text, "".join("%d\n" % STEP[n] for n in counts)
 
 

@@ -2,13 +2,26 @@
 # the header line, the break armed after the fifteenth and written only when
 # a further value comes, and where a run ends.
 
+import os
+import pty
+
 A5 = "  5! =  3  1  1\n"
 A47 = " 47! = 42 21 10  6  4  3  2  2  2  1  1  1  1  1  1\n"
 A53 = (" 53! = 49 23 12  8  4  4  3  2  2  1  1  1  1  1  1\n"
        "        1\n")
 A100 = ("100! = 97 48 24 16  9  7  5  5  4  3  3  2  2  2  2\n"
         "        1  1  1  1  1  1  1  1  1  1\n")
-RANGE = r"factexp: %s is outside -2147483648 to 2147483647\n"
+RANGE = r"factexp: n of %s is outside -2147483648 to 2147483647\n"
+READERR = r"factexp: cannot read input: Input/output error\n"
+
+
+def cut(data):
+    """A pty master whose slave side has closed: data, then a read error."""
+    master, slave = pty.openpty()
+    os.write(slave, data)
+    os.close(slave)
+    return master
+
 
 CASES = [
     # name, stdin, stdout, status, stderr
@@ -30,21 +43,42 @@ CASES = [
     ("nothing after 0 is read", "5 0 7 101 x", A5, 0, ""),
     ("-0 is 0", "5 -0 7", A5, 0, ""),
     ("end of input without 0 or line break", "47 5", A47 + A5, 0, ""),
-    ("text after a number is pushed back", "12x 5\n",
-     " 12! = 10  5  2  1  1\n", 0, ""),
     ("a sign alone is not a number", "5 - 3\n", A5, 0, ""),
     ("leading zeros are not octal, a plus sign is read",
-     " \t\v\f\r\n+010\n", " 10! =  8  4  2  1\n", 0, ""),
+     " \t\v\f\r\n+010 00000000000000000000000005\n",
+     " 10! =  8  4  2  1\n" + A5, 0, ""),
+] + [
+    # A token is a number only as a whole: one that is not ends the run
+    # where a case begins, and nothing of it is answered.
+    ("%r is text, not a number" % tok, "5 " + tok + after, A5, 0, "")
+    for tok, after in [("2.9", ""), ("12x", " 7"), ("1e3", "\n"),
+                       ("5,", " 5"), ("2\0", ""), ("\0333", "\n")]
+] + [
 
     # Bad input: earlier answers written, nothing of the bad case.
     ("101 is beyond the prime table", "5 101 7\n", A5, 1,
-     r"factexp: 101 is above 100\n"),
-    ("the largest 32-bit value is above 100", "2147483647", "", 1,
-     r"factexp: 2147483647 is above 100\n"),
+     r"factexp: n of 101 is above 100\n"),
+    ("the largest 32-bit value is above 100", "000000000000000000002147483647",
+     "", 1, r"factexp: n of 2147483647 is above 100\n"),
     ("one above the 32-bit range", "5 2147483648 7", A5, 1,
      RANGE % "2147483648"),
     ("one below the 32-bit range", "-2147483649", "", 1,
      RANGE % "-2147483649"),
     ("a long number is shown cut short", "-" + "9" * 40, "", 1,
      RANGE % ("-" + "9" * 19 + r"\.\.\.")),
+    ("leading zeros are not shown", "0" * 19 + "2147483648", "", 1,
+     RANGE % "2147483648"),
+    ("leading zeros are not shown, the sign is", "-" + "0" * 30 + "9" * 30,
+     "", 1, RANGE % ("-" + "9" * 19 + r"\.\.\.")),
+
+    # A read error ends the run as bad input, wherever it comes.
+    ("a read error inside a number: nothing of its case", cut(b"5 12"), A5,
+     1, READERR),
+    ("a read error where a case would begin", cut(b"5 53 "), A5 + A53, 1,
+     READERR),
 ]
+
+# 8197 bytes of answers, laid out so that with 4 KiB buffers the last write
+# to fail leaves nothing for the final flush: only the error indicator shows
+# that the run failed.
+LONG_INPUT = "100 " * 91 + "2 " * 3 + "3 " * 4 + "5"

@@ -1,12 +1,38 @@
 # maxrect: the largest sub-rectangle sum of each square matrix, one line each.
+import os
+import re
+
 from harness import CLOSED
 
-SIZE = r"maxrect: size %s is outside 1 to 101\n"
-VALUE = (r"maxrect: value %s at row %d, column %d is outside "
-         r"-2147483648 to 2147483647\n")
-SHORT_END = (r"maxrect: size %d matrix cut short by the end of input "
-             r"at row %d, column %d\n")
-SHORT_TEXT = r'maxrect: size %d matrix cut short by "%s" at row %d, column %d\n'
+READ = r"maxrect: cannot read input: [^\n]+\n"
+
+
+def size(shown):
+    return r"maxrect: size %s is outside 1 to 101\n" % re.escape(shown)
+
+
+def value(shown, r, c):
+    return (r"maxrect: value %s at row %d, column %d is outside "
+            r"-2147483648 to 2147483647\n" % (re.escape(shown), r, c))
+
+
+def short_end(n, r, c):
+    return (r"maxrect: size %d matrix cut short by the end of input "
+            r"at row %d, column %d\n" % (n, r, c))
+
+
+def short_text(n, shown, r, c):
+    return (r'maxrect: size %d matrix cut short by "%s" at row %d, column %d\n'
+            % (n, re.escape(shown), r, c))
+
+
+def broken(data):
+    """A pty master that holds data and then fails with EIO, its slave
+    side being closed: a read error right after the data."""
+    master, slave = os.openpty()
+    os.write(slave, data)
+    os.close(slave)
+    return master
 
 
 def square(n, cell):
@@ -55,38 +81,72 @@ CASES = [
     ("white space alone", " \n\t\n", "", 0, ""),
     ("text where a size would begin ends the run", "1 5 end 1 6", "5\n", 0,
      ""),
-    ("a lone sign where a size would begin", "1 5 -", "5\n", 0, ""),
-    ("digits run into text: the next size is not a number", "1 5x 1 6",
-     "5\n", 0, ""),
-
+] + [
+    # A word is a number only as a whole, and text ends the run only where
+    # a size would begin.
+    ("%s where a size would begin ends the run" % word, "1 5 %s 1 6" % word,
+     "5\n", 0, "")
+    for word in ("-", "2.9", "12x", "0x10", "1e3", "5,", "9" * 25 + "x")
+] + [
     # A size outside 1 to 101 is never answered, least of all from the
     # cell that an earlier case left at row 1, column 1.
-    ("size 0 first", "0", "", 1, SIZE % "0"),
-    ("size 0 after a case", "2 -5 -3 -4 -9 0 1 4", "-3\n", 1, SIZE % "0"),
-    ("a negative size", "1 4 -1", "4\n", 1, SIZE % "-1"),
-    ("size 102", "1 4 102 " + "1 " * 200, "4\n", 1, SIZE % "102"),
+    ("size 0 first", "0", "", 1, size("0")),
+    ("size 0 after a case", "2 -5 -3 -4 -9 0 1 4", "-3\n", 1, size("0")),
+    ("a negative size", "1 4 -1", "4\n", 1, size("-1")),
+    ("size 102", "1 4 102 " + "1 " * 200, "4\n", 1, size("102")),
     ("a size beyond 32 bits", "1 4 4294967297", "4\n", 1,
-     SIZE % "4294967297"),
+     size("4294967297")),
 
-    ("a value of 2^31", "1 2147483648", "", 1, VALUE % ("2147483648", 1, 1)),
+    ("a value of 2^31", "1 2147483648", "", 1, value("2147483648", 1, 1)),
     ("a value below -2^31", "2 1 2 3 -2147483649", "", 1,
-     VALUE % ("-2147483649", 2, 2)),
+     value("-2147483649", 2, 2)),
+    ("leading zeros do not count against the range",
+     "1 -" + "0" * 30 + "2147483648", "-2147483648\n", 0, ""),
     ("an over-long value is shown cut", "1 3 2 1 +" + "9" * 40, "3\n", 1,
-     VALUE % (r"\+" + "9" * 19 + r"\.\.\.", 1, 2)),
+     value("+" + "9" * 19 + "...", 1, 2)),
+    # A number out of range is shown without its leading zeros.
+    ("a size with leading zeros", "1 5 " + "0" * 20 + "102", "5\n", 1,
+     size("102")),
+    ("a negative size with leading zeros", "1 5 -" + "0" * 20 + "1", "5\n",
+     1, size("-1")),
+    ("a size of zeros alone", "1 5 " + "0" * 30, "5\n", 1, size("0")),
+    ("a value with leading zeros", "1 " + "0" * 20 + "2147483648", "", 1,
+     value("2147483648", 1, 1)),
 
     # A matrix cut short is not answered from what an earlier case left.
     ("cut short by the end of input", BIG + "3 1 2 3 4", "40040\n", 1,
-     SHORT_END % (3, 2, 2)),
-    ("cut short right after the size", "1 1 2", "1\n", 1,
-     SHORT_END % (2, 1, 1)),
-    ("cut short by text", "2 1 2 x 4", "", 1, SHORT_TEXT % (2, "x", 2, 1)),
-    ("cut short by digits running into text", "2 1 2x 3 4", "", 1,
-     SHORT_TEXT % (2, "x", 2, 1)),
+     short_end(3, 2, 2)),
+    ("cut short right after the size", "1 1 2", "1\n", 1, short_end(2, 1, 1)),
+    ("cut short by text", "2 1 2 x 4", "", 1, short_text(2, "x", 2, 1)),
+    # Not answered with the weight 4 and the run ended at ".5".
+    ("cut short by a number running into text", "2 1 -2 3 4.5", "", 1,
+     short_text(2, "4.5", 2, 2)),
+    ("cut short by digits running into letters", "2 1 2x 3 4", "", 1,
+     short_text(2, "2x", 1, 2)),
+    ("cut short by a hexadecimal", "1 0x10", "", 1,
+     short_text(1, "0x10", 1, 1)),
     ("cut short by a lone sign", "2 1 - 3 4", "", 1,
-     SHORT_TEXT % (2, "-", 1, 2)),
+     short_text(2, "-", 1, 2)),
+    ("digits past the range and then text are text", "1 " + "9" * 25 + "x",
+     "", 1, short_text(1, "9" * 20 + "...", 1, 1)),
     ("long text is shown cut", "1 " + "abc" * 30, "", 1,
-     SHORT_TEXT % (1, "abcabcabcabcabcabcab\\.\\.\\.", 1, 1)),
+     short_text(1, "abc" * 6 + "ab...", 1, 1)),
+    # Quoted text shows no raw control byte, and a NUL does not end it.
+    ("a NUL is quoted", b"1 \0", "", 1, short_text(1, r"\000", 1, 1)),
+    ("control bytes, quote, backslash and high bytes are quoted",
+     b'1 \033]0;x\007"\\\xff', "", 1,
+     short_text(1, r"\033]0;x\007\042\134\377", 1, 1)),
+    ("the cap counts bytes of input, not of the message",
+     b"1 " + b"\033" * 25, "", 1, short_text(1, r"\033" * 20 + "...", 1, 1)),
 
-    ("input closed", CLOSED, "", 1,
-     r"maxrect: cannot read input: [^\n]+\n"),
+    ("input closed", CLOSED, "", 1, READ),
+    # Nothing of the case in progress is written, even when its last
+    # number is whole; text that would end the run is read to its end.
+    ("a read error right after a case's last number", broken(b"1 4 1 5"),
+     "4\n", 1, READ),
+    ("a read error in text where a size would begin", broken(b"1 4 end"),
+     "4\n", 1, READ),
 ]
+
+# Some 9 KiB of answers, more than one buffer of output.
+LONG_INPUT = "1 -1000000\n" * 1000

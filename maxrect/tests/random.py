@@ -1,7 +1,8 @@
 # Largest rectangle sums by brute force: every rectangle summed through
 # two-dimensional prefix sums in exact integers, each sum then wrapped to
-# 32 bits.  Values near plus and minus 2^31 make the wrap-around matter;
-# cases in decreasing size leave stale running sums in the table.
+# 32 bits.  Values near plus and minus 2^31 make the wrap-around matter,
+# leading zeros among them the range check; cases in decreasing size leave
+# stale running sums in the table.
 from harness import differential
 
 EXTREMES = (-2**31, -2**31 + 1, -2**30, -1, 0, 1, 2**30, 2**31 - 2,
@@ -34,6 +35,14 @@ def value(rng, kind):
     return rng.randint(-1000, 1000)
 
 
+def spell(rng, v):
+    """v as a word: now and then with a plus sign or leading zeros."""
+    if rng.random() < .9:
+        return str(v)
+    sign = "-" if v < 0 else rng.choice(("", "+"))
+    return sign + "0" * rng.randint(1, 25) + str(abs(v))
+
+
 def make(rng):
     sizes = [rng.choice((1, 2, 3, 4, 5, 6, 7, rng.randint(8, 14)))
              for _ in range(rng.randint(1, 5))]
@@ -46,10 +55,11 @@ def make(rng):
         # Keep extremes within 32 bits after the occasional nudge.
         m = [[max(-2**31, min(2**31 - 1, value(rng, kind)))
               for _ in range(n)] for _ in range(n)]
-        words += [str(n)] + [str(v) for row in m for v in row]
+        words += [str(n)] + [spell(rng, v) for row in m for v in row]
         want.append("%d\n" % best(m))
     stdin = "".join(w + rng.choice(seps) for w in words)
-    stdin += rng.choice(("", "", "end\n", "x"))
+    # A word that is not a number, however it begins, ends the run.
+    stdin += rng.choice(("", "", "end\n", "x", "2.9", "0x10", "1e3", "-"))
     return stdin, "".join(want)
 
 

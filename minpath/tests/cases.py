@@ -1,6 +1,8 @@
 # minpath: the worked cases, the tie and wrap-around rules, the limits, and
 # every kind of bad input.  A message is one line; earlier answers stay.
 
+import os
+
 MAX, MIN = 2**63 - 1, -2**63
 
 # 11 rows by 101 columns, 1 everywhere but a diagonal of 0 that steps down
@@ -11,6 +13,16 @@ LIMITS = ("11 101\n" + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
           " ".join(str(j % 11 + 1) for j in range(101)) + "\n0\n")
 
 MSG = r"minpath: %s\n"
+
+
+def failing(data):
+    """Input that fails to be read, with EIO, right after data: a pty
+    master whose slave side wrote data and closed."""
+    master, slave = os.openpty()
+    os.write(slave, data)
+    os.close(slave)
+    return master
+
 
 CASES = [
     # name, stdin, stdout, status, stderr
@@ -48,9 +60,13 @@ CASES = [
     # Row 1: MAX + 1 wraps below MAX + 0, so the wrapped sum is the cheapest.
     ("wrapped sums compare as signed", "2 2 %d 1 0 0" % MAX,
      "1 1\n%d\n" % MIN, 0, ""),
+    # A number is a whole token: "2.9" or "0x10" is text, not 2 or 0.
     ("text where a case begins ends the run", "1 1 5\nend 7 7",
      "1\n5\n", 0, ""),
-    ("text glued to the last weight ends the run", "1 1 5x", "1\n5\n", 0, ""),
+    ("a token like 2.9 where a case begins ends the run", "1 1 5 2.9 1 1 7",
+     "1\n5\n", 0, ""),
+    ("a token like 0x10 where a case begins ends the run", "0x10 1 5", "",
+     0, ""),
 
     # Bad input: the earlier case is answered, nothing of the bad one.
     ("0 rows", "1 1 5 0 3", "1\n5\n", 1, MSG % "0 rows is outside 1 to 11"),
@@ -67,10 +83,16 @@ CASES = [
      MSG % "input ends before the column count"),
     ("text after the row count", "3 x", "", 1,
      MSG % r'"x" is not a column count'),
+    ("a token like 1e3 as the column count", "1 1e3", "", 1,
+     MSG % r'"1e3" is not a column count'),
     ("input ends among the weights", "1 1 5 2 2 1 2 3", "1\n5\n", 1,
      MSG % "input ends before the weight in row 2, column 2"),
     ("text among the weights", "1 1 5 2 2 1 2.5 3 4", "1\n5\n", 1,
-     MSG % r'"\.5" in row 2, column 1 is not a weight'),
+     MSG % r'"2\.5" in row 1, column 2 is not a weight'),
+    ("a token like 2.9 as the last weight", "1 2 1 2.9", "", 1,
+     MSG % r'"2\.9" in row 1, column 2 is not a weight'),
+    ("text glued to the last weight", "1 1 5x", "", 1,
+     MSG % r'"5x" in row 1, column 1 is not a weight'),
     ("a lone sign among the weights", "1 2 1 - 2", "", 1,
      MSG % r'"-" in row 1, column 2 is not a weight'),
     ("weight just above 64 bits", "1 1 5 1 2 1 %d" % (MAX + 1), "1\n5\n", 1,
@@ -79,8 +101,16 @@ CASES = [
     ("weight just below 64 bits", "1 1 %d" % (MIN - 1), "", 1,
      MSG % ("weight %d in row 1, column 1 is outside the signed 64-bit range"
             % (MIN - 1))),
-    # The message shows 20 characters; the rest of the digits is read, and
-    # a non-printable byte is escaped.
+    # An out-of-range number is shown with its sign, without leading zeros.
+    ("rows with leading zeros, out of range",
+     "0" * 20 + "99999999999 1", "", 1,
+     MSG % "99999999999 rows is outside 1 to 11"),
+    ("a weight with a plus sign and leading zeros, out of range",
+     "1 1 +0000009223372036854775808", "", 1,
+     MSG % (r"weight \+9223372036854775808 in row 1, column 1 is outside"
+            r" the signed 64-bit range")),
+    # The message shows 20 bytes; the rest of the token is read, and a byte
+    # that is not printable, the quote and the backslash are escaped.
     ("an endless weight is cut short in the message",
      "1 1 -" + "9" * 5000, "", 1,
      MSG % (r"weight -" + "9" * 19 + r"\.\.\. in row 1, column 1 is outside"
@@ -88,4 +118,18 @@ CASES = [
     ("control bytes in the message are escaped", "1 1 \x1b[2J" + "z" * 40,
      "", 1, MSG % (r'"\\033\[2J' + "z" * 16 + r'\.\.\." in row 1, column 1'
                    r" is not a weight")),
+    ("a NUL, a quote, a backslash and a high byte are escaped",
+     b'1 1 a\0"\\\xff', "", 1,
+     MSG % r'"a\\000\\042\\134\\377" in row 1, column 1 is not a weight'),
+    # A read error right after the last weight, inside its token, and
+    # inside text where a case begins: nothing of the case is written.
+    ("a read error after a case's last number",
+     failing(b"1 1 5 1 1 7"), "1\n5\n", 1,
+     MSG % "cannot read input: [^\n]+"),
+    ("a read error inside text where a case begins",
+     failing(b"1 1 5 end"), "1\n5\n", 1,
+     MSG % "cannot read input: [^\n]+"),
 ]
+
+# 5000 bytes of answers, more than one buffer.
+LONG_INPUT = "3 4 5 1 9 2 4 7 1 8 6 3 2 1\n" * 500

@@ -63,7 +63,9 @@ def make(rng):
     if ending < 0.3:
         text = text.rstrip()
     elif ending < 0.4:
-        text += rng.choice(["end", "x 1 1 1", ".", "-"])
+        # Text where a case begins, some of it starting like a number.
+        text += rng.choice(["end", "x 1 1 1", ".", "-", "2.9 1 1 1",
+                            "0x10 1 1", "1e3 1 1"])
     return text, "".join(want)
 
 

@@ -1,6 +1,9 @@
 # nthroot: exp(log(p) / n) for each pair n p, written with "%.0lf\n".
 import ctypes
 import ctypes.util
+import errno
+import os
+import re
 
 
 def platform_text(x):
@@ -21,6 +24,22 @@ def libm_log(x):
 INF = platform_text(float("inf"))
 # The sign of the not-a-number that a logarithm gives is the platform's.
 NAN_OF_LOG = platform_text(libm_log(-1.0))
+
+# A number is a whole word: each of these is text that is not a number,
+# never a number followed by text.
+WORDS = ["end", "27x", "16,", "0x1p4", "1e", "1e+", "inf", "nan", "-", ".e1"]
+
+
+def failing_input(data):
+    """A pty master holding data, after which a read fails with EIO."""
+    master, slave = os.openpty()
+    os.write(slave, data)
+    os.close(slave)
+    return master
+
+
+READ_ERROR = r"nthroot: cannot read input: %s\n" % re.escape(
+    os.strerror(errno.EIO))
 
 EXAMPLES = ("2 16\n3 27\n7 3646358720938234445787\n2 10\n1 2.4\n1 2.6\n"
             "0.5 3\n3 8e30\n101 1e101\n2 0\n")
@@ -66,37 +85,44 @@ CASES = [
     ("a vanishing exponent of any length underflows to 0",
      "1 1e-99999999999999999999999\n", "0\n", 0, ""),
 
-    # Where a pair would begin, text that is not a number ends the run.
-    ("a word ends the run", "2 16\nend\n3 27\n", "4\n", 0, ""),
-    ("infinity and not-a-number are words here", "2 16 inf 3 27\n", "4\n",
-     0, ""),
-    ("nan", "2 16 nan\n", "4\n", 0, ""),
-    ("a lone sign", "2 16 - 3 27", "4\n", 0, ""),
-    ("a point without digits", "2 16 .e1", "4\n", 0, ""),
-    ("a number ends at the first character that cannot continue it",
-     "2 16 3 27x 2 4", "4\n3\n", 0, ""),
-    ("an exponent without digits is not part of the number",
-     "2 1e\n", "1\n", 0, ""),
+    # Where a pair would begin such a word ends the run; in place of p it
+    # is bad input.
+    *[row for w in WORDS for row in (
+        ("%s where a pair would begin" % w, "2 16 %s 3 27" % w, "4\n", 0, ""),
+        ("%s in place of p" % w, "2 16 3 %s 3 27" % w, "4\n", 1,
+         r"nthroot: p %s is not a number\n" % re.escape(w)))],
 
     # Bad input: the earlier answers, then one line.
     ("a lone number at the end", "2 16 3", "4\n", 1,
      r"nthroot: no p after n 3\n"),
     ("a lone number followed by white space", "2 16\n-1.5e3\n\n", "4\n", 1,
      r"nthroot: no p after n -1\.5e3\n"),
-    ("p is not a number", "2 16 3 abc 3 27", "4\n", 1,
-     r"nthroot: p abc is not a number\n"),
-    ("hex is not a number: 0x1p4 reads as 0, then x1p4", "2 16 0x1p4",
-     "4\n", 1, r"nthroot: p x1p4 is not a number\n"),
-    ("the e of an exponent without digits goes to the next token",
-     "2 16\n3e+ 27", "4\n", 1, r"nthroot: p e\+ is not a number\n"),
     ("the offending text is shown capped", "2 " + "x" * 100, "", 1,
      r"nthroot: p x{20}\.\.\. is not a number\n"),
-    ("unprintable text is shown escaped", b"2 \x01\xff\x00", "", 1,
-     r"nthroot: p \\x01\\xff\\x00 is not a number\n"),
+    ("unprintable bytes and the backslash are shown as octal escapes",
+     b"2 \x1b[1m\x00\xff\\", "", 1,
+     r"nthroot: p \\033\[1m\\000\\377\\134 is not a number\n"),
+    ("the cap counts bytes, not escapes", b"2 " + b"\x00" * 25, "", 1,
+     r"nthroot: p (\\000){20}\.\.\. is not a number\n"),
     ("n beyond the range of a double", "2 16\n1e400 2", "4\n", 1,
      r"nthroot: n 1e400 is outside the range of a double\n"),
+    ("a number beyond the range is shown without its leading zeros",
+     "2 16\n2 -%s1e309" % ("0" * 30), "4\n", 1,
+     r"nthroot: p -1e309 is outside the range of a double\n"),
     ("p beyond the range of a double, negative", "2 16\n2 -1e309", "4\n", 1,
      r"nthroot: p -1e309 is outside the range of a double\n"),
     ("p of 400 digits", "2 16\n1 " + "9" * 400, "4\n", 1,
      r"nthroot: p 9{20}\.\.\. is outside the range of a double\n"),
+
+    # A failed read ends the run wherever it comes, and nothing of the pair
+    # in progress is answered.
+    ("a read failure in the middle of p", failing_input(b"2 16\n3 2"), "4\n",
+     1, READ_ERROR),
+    ("a read failure after n", failing_input(b"2 16\n3 "), "4\n", 1,
+     READ_ERROR),
+    ("a read failure in a word where a pair would begin",
+     failing_input(b"2 16\nend"), "4\n", 1, READ_ERROR),
 ]
+
+# Answers of 12 bytes each, more than one buffer of stdio.
+LONG_INPUT = "3 8e30\n" * 500

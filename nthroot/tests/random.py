@@ -10,7 +10,9 @@ from decimal import Decimal, localcontext, ROUND_FLOOR
 from harness import differential
 
 SPACE = [" ", "\n", "\t", "  ", "\r\n", " \v ", "\f", "\n\n"]
-ENDWORDS = ["end", "x", "-", ".", "+.e1", "e5", "inf", "nan", "#"]
+# Not numbers, not even in part: the pair after one must go unanswered.
+ENDWORDS = ["end", "x", "-", ".", "+.e1", "e5", "inf", "nan", "#", "27x",
+            "0x10", "1e", "2.5e+", "16,", "1.2.3"]
 MAXROOT = 10 ** 12
 
 
