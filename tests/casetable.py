@@ -5,11 +5,13 @@ usage: casetable.py EXE TABLE
 
 TABLE is a Python file that sets CASES, a list of rows
 
-    (name, stdin, stdout, status, stderr)
+    (name, stdin, stdout, status, stderr[, args])
 
-stdin and stdout are str or bytes (stdin may be harness.CLOSED), status
-is the exit status and stderr a regular expression that the whole of
-standard error must match; "" means that standard error stays empty.
+stdin and stdout are str or bytes (stdin may also be harness.CLOSED or
+an open descriptor, such as a pty), status is the exit status, stderr a
+regular expression that the whole of standard error must match ("" means
+that standard error stays empty; "." does not match a line break), and
+args, where given, the program's arguments.
 A program that never reads its input sets READS_INPUT = False. LONG_INPUT,
 where a table sets it, is an input whose answers fill more than 4 KiB.
 
@@ -23,9 +25,17 @@ a message comes after the answers written before it.
 import os
 import re
 import runpy
+import stat
 import sys
 
 import harness
+
+
+def describe(fd):
+    """What an open descriptor given as stdin is, for a failure report."""
+    mode = os.fstat(fd if isinstance(fd, int) else fd.fileno()).st_mode
+    return ("a directory" if stat.S_ISDIR(mode) else "a terminal"
+            if stat.S_ISCHR(mode) else "an open file")
 
 
 def check(exe, row, stdout_file=None):
@@ -37,10 +47,11 @@ def check(exe, row, stdout_file=None):
     wrong = []
     if status != want_status:
         wrong.append(lambda: print("  status: want %s, got %s"
-                                   % (want_status, status)))
+                                   % (want_status,
+                                      harness.status_text(status))))
     if stdout_file is None and out != want_out:
         wrong.append(lambda: harness.report("stdout", want_out, out))
-    if not re.fullmatch(want_err.encode(), err, re.DOTALL):
+    if not re.fullmatch(want_err.encode(), err):
         wrong.append(lambda: print("  stderr: want /%s/, got\n%s" % (
             want_err, harness.indent(harness.show(err)))))
     # A message must follow every answer written before it, so the answers
@@ -53,8 +64,9 @@ def check(exe, row, stdout_file=None):
                 "stdout and stderr through one pipe", out + err, merged))
     if wrong:
         print("FAIL %s" % name)
-        shown = (harness.show(harness.as_bytes(stdin), 600)
-                 if isinstance(stdin, (bytes, str)) else "(not a pipe)")
+        shown = (harness.show(harness.as_bytes(stdin), 20)
+                 if isinstance(stdin, (bytes, str)) else "(closed)"
+                 if stdin is harness.CLOSED else "(%s)" % describe(stdin))
         print("  --- stdin\n" + harness.indent(shown))
         for w in wrong:
             w()

@@ -4,9 +4,11 @@ Shared by the case tables (casetable.py) and the randomized comparisons
 (each program's tests/random.py).  Every comparison is byte for byte.
 """
 
+import argparse
 import difflib
 import os
 import random
+import shutil
 import subprocess
 import sys
 
@@ -14,6 +16,9 @@ TIMEOUT = 60  # seconds; generous for the sanitizer build and valgrind
 
 # A command to run each program under, such as valgrind's memcheck.
 WRAPPER = os.environ.get("SUITE_WRAPPER", "").split()
+if WRAPPER and not shutil.which(WRAPPER[0]):
+    sys.exit("%s is not installed: install it, or run the tests without "
+             "it (ctest --preset release)" % WRAPPER[0])
 
 CLOSED = object()  # stdin value: the program starts with descriptor 0 closed
 
@@ -49,24 +54,39 @@ def as_bytes(s):
     return s.encode() if isinstance(s, str) else s
 
 
-def show(b, limit=2000):
-    """Bytes as readable text: escapes for anything not printable ASCII."""
-    text = b[:limit].decode("latin-1")
-    out = "".join(c if c == "\n" or " " <= c <= "~" else repr(c)[1:-1]
-                  for c in text)
-    return out + ("...[%d more bytes]" % (len(b) - limit)
-                  if len(b) > limit else "")
+def lines(b):
+    """Bytes as readable lines: each line ends in "$" where its line break
+    stands, so trailing blanks and a missing last line break show, and
+    anything else that is not printable ASCII is escaped."""
+    text = "".join(c if " " <= c <= "~" or c == "\n" else repr(c)[1:-1]
+                   for c in b.decode("latin-1"))
+    rows = [row + "$" for row in text.split("\n")]
+    rows[-1] = rows[-1][:-1]  # what follows the last line break
+    return rows if rows[-1] else rows[:-1]
+
+
+def show(b, limit=40):
+    """The first limit lines of b, as lines() writes them."""
+    rows = lines(b)
+    more = len(rows) - limit
+    return "\n".join(rows[:limit] + (["...[%d more lines]" % more]
+                                     if more > 0 else []))
 
 
 def report(title, want, got):
-    """Print want, got and a line diff of two byte strings."""
-    print("  %s: want %d bytes, got %d bytes" % (title, len(want), len(got)))
+    """Print want, got, where they first differ and a line diff."""
+    at = next((i for i, (x, y) in enumerate(zip(want, got)) if x != y),
+              min(len(want), len(got)))
+    print("  %s: want %d bytes, got %d bytes; first difference at byte %d,"
+          " line %d" % (title, len(want), len(got), at,
+                        want[:at].count(b"\n") + 1))
     print("  --- want\n" + indent(show(want)))
     print("  --- got\n" + indent(show(got)))
-    diff = difflib.unified_diff(show(want).splitlines(),
-                                show(got).splitlines(),
-                                "want", "got", lineterm="", n=1)
-    print(indent("\n".join(list(diff)[:60])))
+    diff = list(difflib.unified_diff(lines(want), lines(got), "want", "got",
+                                     lineterm="", n=1))
+    print(indent("\n".join(diff[:60] + (["...[%d more diff lines]"
+                                         % (len(diff) - 60)]
+                                        if len(diff) > 60 else []))))
 
 
 def indent(text):
@@ -78,32 +98,41 @@ def finish(passed, failed):
     sys.exit(1 if failed else 0)
 
 
+def status_text(status):
+    return "timed out after %d s" % TIMEOUT if status is None else str(status)
+
+
 def differential(make, rounds=300, seed=1):
     """Compare a program with a reference on seeded random inputs.
 
     make(rng) returns (stdin, expected stdout) for one run; every run must
-    exit 0 with nothing on stderr.  Command line: EXE [--seed S] [--rounds N].
+    exit 0 with nothing on stderr.  A failure prints the command that runs
+    its seed alone.
     """
-    argv = sys.argv[1:]
-    if not argv:
-        sys.exit("usage: %s EXE [--seed S] [--rounds N]" % sys.argv[0])
-    exe = argv[0]
-    opts = dict(zip(argv[1::2], argv[2::2]))
-    seed = int(opts.get("--seed", seed))
-    rounds = int(opts.get("--rounds", rounds))
+    parser = argparse.ArgumentParser(
+        description="Compare EXE with a brute-force reference.")
+    parser.add_argument("exe", metavar="EXE")
+    parser.add_argument("--seed", type=int, default=seed,
+                        help="the first seed (default %(default)s)")
+    parser.add_argument("--rounds", type=int, default=rounds,
+                        help="how many seeds (default %(default)s)")
+    args = parser.parse_args()
     passed = failed = 0
-    for s in range(seed, seed + rounds):
+    for s in range(args.seed, args.seed + args.rounds):
         stdin, want = make(random.Random(s))
         stdin, want = as_bytes(stdin), as_bytes(want)
-        status, out, err = run(exe, stdin)
+        status, out, err = run(args.exe, stdin)
         if status == 0 and out == want and not err:
             passed += 1
             continue
         failed += 1
-        print("FAIL seed %d (again: %s %s --seed %d --rounds 1)"
-              % (s, sys.argv[0], exe, s))
-        print("  status: want 0, got %s" % status)
-        print("  --- stdin\n" + indent(show(stdin, 600)))
+        print("FAIL seed %d; again: PYTHONPATH=%s %s %s %s --seed %d "
+              "--rounds 1" % (s, os.path.dirname(os.path.abspath(__file__)),
+                              os.path.basename(sys.executable), sys.argv[0],
+                              args.exe, s))
+        if status != 0:
+            print("  status: want 0, got %s" % status_text(status))
+        print("  --- stdin\n" + indent(show(stdin, 20)))
         if out != want:
             report("stdout", want, out)
         if err:

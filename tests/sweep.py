@@ -26,7 +26,8 @@ Hostile cases are mangled now and then (a number swapped for or glued to
 text that is not a number, bytes that are not ASCII, a number dropped)
 and the stream is often cut at a random byte.  Every run must end within
 TIMEOUT seconds with status 0 and nothing on standard error, or status 1
-and one short line "NAME: ..."; its output must be whole lines.  With the
+and one short line "NAME: ...", which comes after the answers written
+before it (through one pipe); its output must be whole lines.  With the
 sanitizer build a report turns into status 98 or 99 (see CMakeLists.txt),
 and under valgrind as the memcheck preset runs it (SUITE_WRAPPER) into 97.
 
@@ -188,6 +189,11 @@ def wrongs(exe, kind, stdin, want):
         wrong.append("a message of %d bytes" % len(err))
     if out and not out.endswith(b"\n"):
         wrong.append("output ends inside a line")
+    # The answers are flushed before the message: one shared pipe shows it.
+    if not wrong and status == 1 and out and isinstance(stdin, bytes):
+        merged = harness.run(exe, stdin, merge=True)[1]
+        if merged != out + err:
+            wrong.append("the message does not come after the answers")
     if kind == "valid" and (status != 0 or out != want):
         wrong.append("not the reference's answers")
     if kind == "prefix" and not out.startswith(want):
@@ -195,17 +201,22 @@ def wrongs(exe, kind, stdin, want):
     return wrong, status, out, err
 
 
+def shown(b, limit=2000):
+    more = len(b) - limit
+    return harness.indent(harness.show(b[:limit])
+                          + ("...[%d more bytes]" % more if more > 0 else ""))
+
+
 def report(title, stdin, wrong, status, out, err, want):
     print("FAIL " + title)
     for w in wrong:
         print("  " + w)
     print("  status %s" % status)
-    print("  --- stdin\n" + harness.indent(harness.show(stdin, 600)))
+    print("  --- stdin\n" + shown(stdin))
     if want:
-        print("  --- want (or the start of it)\n"
-              + harness.indent(harness.show(want, 600)))
-    print("  --- stdout\n" + harness.indent(harness.show(out, 600)))
-    print("  --- stderr\n" + harness.indent(harness.show(err, 1200)))
+        print("  --- want (or the start of it)\n" + shown(want))
+    print("  --- stdout\n" + shown(out))
+    print("  --- stderr\n" + shown(err))
 
 
 def load(path):
