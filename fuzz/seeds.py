@@ -4,7 +4,7 @@
 usage: seeds.py NAME DIR   (with PYTHONPATH=tests, from the top directory)
 
 The seeds are the standard inputs of the rows of NAME/tests/cases.py,
-NAME/example.in and a few streams of make() in NAME/tests/random.py.
+NAME/example.in and a few streams of make() in NAME/tests/reference.py.
 """
 
 import hashlib
@@ -30,7 +30,7 @@ def main():
     if os.path.exists(example):
         with open(example, "rb") as f:
             inputs.append(f.read())
-    reference = os.path.join(name, "tests", "random.py")
+    reference = os.path.join(name, "tests", "reference.py")
     if os.path.exists(reference):
         spec = importlib.util.spec_from_file_location("reference", reference)
         module = importlib.util.module_from_spec(spec)

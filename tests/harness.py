@@ -1,7 +1,7 @@
 """Running one program as a whole process and reporting differences.
 
 Shared by the case tables (casetable.py) and the randomized comparisons
-(each program's tests/random.py).  Every comparison is byte for byte.
+(each program's tests/reference.py).  Every comparison is byte for byte.
 """
 
 import argparse

@@ -12,7 +12,7 @@ inside lo..hi, often lo, hi, 0 and their neighbours, and now and then
 values near 2^31, 2^32, 2^63 and 2^64 or far beyond.  DATA may set
 SHIFTS = False where a number moved to another case could make
 a case of any size (see hostile()).  The valid streams come from make(rng)
-in tests/random.py beside DATA, whose answers its brute-force reference
+in tests/reference.py beside DATA, whose answers its brute-force reference
 gives; where those streams are slow, DATA may define a make(rng) of its
 own from the reference's answers (the module is importable as reference).
 
@@ -220,11 +220,11 @@ def report(title, stdin, wrong, status, out, err, want):
 
 
 def load(path):
-    """DATA, with make() from random.py beside it (not on sys.path, where
-    random.py would shadow the standard module)."""
+    """DATA, with make() from reference.py beside it, which DATA may import
+    as reference."""
     data = {}
     spec = importlib.util.spec_from_file_location(
-        "reference", os.path.join(os.path.dirname(path), "random.py"))
+        "reference", os.path.join(os.path.dirname(path), "reference.py"))
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     sys.modules["reference"] = module
