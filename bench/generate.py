@@ -16,24 +16,21 @@ import random
 import sys
 
 
-def minpath(rng, cases):
-    rows = []
+def matrices(rng, cases, header, rows, columns, low, high):
+    lines = []
     for _ in range(cases):
-        rows.append("11 101")
-        for _ in range(11):
-            rows.append(" ".join(str(rng.randint(-99999, 99999))
-                                 for _ in range(101)))
-    return rows
+        lines.append(header)
+        lines += [" ".join(str(rng.randint(low, high)) for _ in range(columns))
+                  for _ in range(rows)]
+    return lines
+
+
+def minpath(rng, cases):
+    return matrices(rng, cases, "11 101", 11, 101, -99999, 99999)
 
 
 def maxrect(rng, cases):
-    rows = []
-    for _ in range(cases):
-        rows.append("101")
-        for _ in range(101):
-            rows.append(" ".join(str(rng.randint(-1000, 1000))
-                                 for _ in range(101)))
-    return rows
+    return matrices(rng, cases, "101", 101, 101, -1000, 1000)
 
 
 def elimstep(rng, rounds):

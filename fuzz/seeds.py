@@ -8,7 +8,6 @@ NAME/example.in and a few streams of make() in NAME/tests/reference.py.
 """
 
 import hashlib
-import importlib.util
 import os
 import random
 import runpy
@@ -32,9 +31,7 @@ def main():
             inputs.append(f.read())
     reference = os.path.join(name, "tests", "reference.py")
     if os.path.exists(reference):
-        spec = importlib.util.spec_from_file_location("reference", reference)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module = harness.load("reference", reference)
         inputs += [module.make(random.Random(s))[0] for s in range(1, 9)]
     written = set()
     for data in inputs:

@@ -6,6 +6,7 @@ Shared by the case tables (casetable.py) and the randomized comparisons
 
 import argparse
 import difflib
+import importlib.util
 import os
 import random
 import shutil
@@ -48,6 +49,14 @@ def run(exe, stdin=b"", args=(), stdout=None, merge=False):
     except subprocess.TimeoutExpired as e:
         return None, e.stdout or b"", e.stderr or b""
     return p.returncode, p.stdout or b"", p.stderr or b""
+
+
+def load(name, path):
+    """The Python file at path, imported as the module name."""
+    where = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(where)
+    where.loader.exec_module(module)
+    return module
 
 
 def as_bytes(s):

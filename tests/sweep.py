@@ -35,7 +35,6 @@ and under valgrind as the memcheck preset runs it (SUITE_WRAPPER) into 97.
 """
 
 import concurrent.futures
-import importlib.util
 import os
 import random
 import re
@@ -223,16 +222,11 @@ def load(path):
     """DATA, with make() from reference.py beside it, which DATA may import
     as reference."""
     data = {}
-    spec = importlib.util.spec_from_file_location(
+    module = harness.load(
         "reference", os.path.join(os.path.dirname(path), "reference.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
     sys.modules["reference"] = module
     data["make"] = module.make
-    spec = importlib.util.spec_from_file_location("sweep_data", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    data.update(vars(module))
+    data.update(vars(harness.load("sweep_data", path)))
     return data
 
 
