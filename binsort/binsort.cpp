@@ -94,6 +94,12 @@ readcount(uint32_t *v, char *shown)
 			raw[nraw++] = static_cast<char>(c);
 		else
 			rawmore = true;
+		/*
+		 * Text ends the run wherever it stands, so once the message
+		 * has all it shows, the rest of the word is never read.
+		 */
+		if (!isnum && rawmore)
+			break;
 		if (!isnum)
 			continue;
 		/* Only the first byte of a token may be its sign. */

@@ -65,7 +65,14 @@ readnum(int32_t *v, char *shown)
 	const int64_t limit = int64_t { INT32_MAX } + (minus ? 1 : 0);
 	int64_t mag = 0;
 	bool digits = false, whole = true, over = false, more = false;
+	int seen = 0;
 	for (; c != EOF && !std::isspace(c); c = std::getchar()) {
+		/*
+		 * Text ends the run, so past as many bytes as other messages
+		 * show, the rest of the word is never read.
+		 */
+		if (!whole && ++seen > textcap)
+			break;
 		if (c < '0' || c > '9') {
 			whole = false;
 			continue;

@@ -90,6 +90,12 @@ next(int32_t *v)
 	for (; c != EOF && !white(c); c = getchar_unlocked(), first = false) {
 		if (nraw <= showmax)
 			raw[nraw++] = (unsigned char)c;
+		/*
+		 * Text ends the run wherever it stands, so once the message
+		 * has all it shows, the rest of the word is never read.
+		 */
+		if (!isnum && nraw > showmax)
+			break;
 		if (!isnum)
 			continue;
 		if (first && (c == '-' || c == '+')) {

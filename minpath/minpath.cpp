@@ -134,6 +134,12 @@ readnum(int64_t lo, int64_t hi, int64_t *v, char *text)
 	}
 	for (; c != EOF && !space(c); c = getchar_unlocked()) {
 		keep(raw, &len, c);
+		/*
+		 * Text ends the run wherever it stands, so once the message
+		 * has all it shows, the rest of the word is never read.
+		 */
+		if (!whole && len > shown)
+			break;
 		if (c < '0' || c > '9') {
 			whole = false;
 			continue;

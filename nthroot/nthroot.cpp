@@ -191,6 +191,12 @@ readnum(double *v, char *text)
 		default:
 			break;
 		}
+		/*
+		 * Text ends the run wherever it stands, so once the message
+		 * has all it shows, the rest of the word is never read.
+		 */
+		if (state == nonumber && nraw > textcap)
+			break;
 	}
 	/* A word cut short by a failed read must not be taken as it stands. */
 	if (c == EOF && std::ferror(stdin)) {

@@ -18,8 +18,9 @@ where a table sets it, is an input whose answers fill more than 4 KiB.
 Besides the table, every program is held to the conventions that the
 nine share: an argument gets the usage line and status 2; output that
 cannot be written (/dev/full) and input that cannot be read (a
-directory) get status 1 and one line "NAME: ..." on standard error; and
-a message comes after the answers written before it.
+directory) get status 1 and one line "NAME: ..." on standard error;
+endless text (/dev/zero) ends the run at once; and a message comes after
+the answers written before it.
 """
 
 import os
@@ -33,9 +34,11 @@ import harness
 
 def describe(fd):
     """What an open descriptor given as stdin is, for a failure report."""
-    mode = os.fstat(fd if isinstance(fd, int) else fd.fileno()).st_mode
+    fd = fd if isinstance(fd, int) else fd.fileno()
+    mode = os.fstat(fd).st_mode
     return ("a directory" if stat.S_ISDIR(mode) else "a terminal"
-            if stat.S_ISCHR(mode) else "an open file")
+            if os.isatty(fd) else "a device" if stat.S_ISCHR(mode)
+            else "an open file")
 
 
 def check(exe, row, stdout_file=None):
@@ -83,6 +86,10 @@ def conventions(name, table):
     if reads:
         rows.append(("unreadable input", os.open(os.curdir, os.O_RDONLY),
                      "", 1, message))
+        # NUL bytes without end are text where the first case would begin:
+        # the run ends there, without reading the rest.
+        rows.append(("endless text ends the run", open("/dev/zero", "rb"),
+                     "", 0, ""))
     # Any row with output shows that a failed write is not success; the
     # table's LONG_INPUT, whose answers fill more than one buffer, shows it
     # for a write that fails while the run goes on.
