@@ -12,6 +12,7 @@ import random
 import shutil
 import subprocess
 import sys
+import tty
 
 TIMEOUT = 60  # seconds; generous for the sanitizer build and valgrind
 
@@ -26,6 +27,16 @@ CLOSED = object()  # stdin value: the program starts with descriptor 0 closed
 
 def _closed_stdin():
     os.close(0)
+
+
+def read_fails_after(data):
+    """Standard input that gives data and then fails with EIO: the master
+    side of a raw pty whose slave side wrote data and closed."""
+    master, slave = os.openpty()
+    tty.setraw(slave)
+    os.write(slave, data)
+    os.close(slave)
+    return master
 
 
 def run(exe, stdin=b"", args=(), stdout=None, merge=False):

@@ -1,6 +1,7 @@
 # binsort: the cheapest of the six assignments, its name and cost.
-import os
 import re
+
+from harness import read_fails_after
 
 N = "2147483647 "
 
@@ -97,15 +98,9 @@ CASES = [
 
 # A read error writes nothing of the case in progress, even once its last
 # count has been read: a pty whose other side has closed fails with EIO.
-try:
-    master, slave = os.openpty()
-except OSError:
-    pass
-else:
-    os.write(slave, b"1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9")
-    os.close(slave)
-    CASES.append(("a read error after the last count of a case", master,
-                  "BCG 30\n", 1, r"binsort: cannot read input: [^\n]+\n"))
+CASES.append(("a read error after the last count of a case",
+              read_fails_after(b"1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9"),
+              "BCG 30\n", 1, r"binsort: cannot read input: [^\n]+\n"))
 
 # 586 answers of 7 bytes: a 4096-byte buffer fills within the last, and the
 # write that fails there leaves nothing for the last flush to fail on.

@@ -1,21 +1,12 @@
 # cyclelen: pairs of bounds in, "first second longest" out, 32-bit steps.
 # A bad pair writes nothing of itself; every earlier line is still written.
-import os
 import re
-import tty
+
+from harness import read_fails_after
 
 
 def refused(what):
     return re.escape("cyclelen: %s\n" % what)
-
-
-def cut_off(data):
-    """A pty master that gives data, then EIO once its slave is closed."""
-    master, slave = os.openpty()
-    tty.setraw(slave)
-    os.write(slave, data)
-    os.close(slave)
-    return master
 
 
 CASES = [
@@ -101,8 +92,9 @@ CASES = [
 
 # The pty's data is read, then EIO: inside a bound, after the first bound,
 # and inside text where a pair begins.  Nothing of the pair is written.
-CASES += [("read error after " + repr(data), cut_off(b"1 10\n" + data),
-           "1 10 20\n", 1, refused("cannot read input: Input/output error"))
+CASES += [("read error after " + repr(data),
+           read_fails_after(b"1 10\n" + data), "1 10 20\n", 1,
+           refused("cannot read input: Input/output error"))
           for data in (b"1 2", b"1 ", b"abc")]
 
 # Each of these ranges holds a start value that runs into 0.  The widest

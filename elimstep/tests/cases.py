@@ -1,19 +1,9 @@
-import os
 
-from harness import CLOSED
+from harness import CLOSED, read_fails_after
 
 
 def outside(text):
     return r"elimstep: a count of %s is outside 13 to 100\n" % text
-
-
-def broken(data):
-    """A pty master whose other side wrote data and closed: reads give the
-    data, then fail with EIO."""
-    master, slave = os.openpty()
-    os.write(slave, data)
-    os.close(slave)
-    return master
 
 
 READ_ERROR = r"elimstep: cannot read input: Input/output error\n"
@@ -79,8 +69,8 @@ CASES = [
     # A read error is reported wherever it comes, and the count it cut
     # short, though its digits were all read, is not answered.
     ("input closed", CLOSED, "", 1, r"elimstep: cannot read input: .+\n"),
-    ("a read error right after a count", broken(b"17 13"), "7\n", 1,
+    ("a read error right after a count", read_fails_after(b"17 13"), "7\n", 1,
      READ_ERROR),
-    ("a read error in a token that is not a number", broken(b"17 x"),
-     "7\n", 1, READ_ERROR),
+    ("a read error in a token that is not a number",
+     read_fails_after(b"17 x"), "7\n", 1, READ_ERROR),
 ]

@@ -2,8 +2,8 @@
 # the header line, the break armed after the fifteenth and written only when
 # a further value comes, and where a run ends.
 
-import os
-import pty
+
+from harness import read_fails_after
 
 A5 = "  5! =  3  1  1\n"
 A47 = " 47! = 42 21 10  6  4  3  2  2  2  1  1  1  1  1  1\n"
@@ -13,14 +13,6 @@ A100 = ("100! = 97 48 24 16  9  7  5  5  4  3  3  2  2  2  2\n"
         "        1  1  1  1  1  1  1  1  1  1\n")
 RANGE = r"factexp: n of %s is outside -2147483648 to 2147483647\n"
 READERR = r"factexp: cannot read input: Input/output error\n"
-
-
-def cut(data):
-    """A pty master whose slave side has closed: data, then a read error."""
-    master, slave = pty.openpty()
-    os.write(slave, data)
-    os.close(slave)
-    return master
 
 
 CASES = [
@@ -72,10 +64,10 @@ CASES = [
      "", 1, RANGE % ("-" + "9" * 19 + r"\.\.\.")),
 
     # A read error ends the run as bad input, wherever it comes.
-    ("a read error inside a number: nothing of its case", cut(b"5 12"), A5,
-     1, READERR),
-    ("a read error where a case would begin", cut(b"5 53 "), A5 + A53, 1,
-     READERR),
+    ("a read error inside a number: nothing of its case",
+     read_fails_after(b"5 12"), A5, 1, READERR),
+    ("a read error where a case would begin", read_fails_after(b"5 53 "),
+     A5 + A53, 1, READERR),
 ]
 
 # 8197 bytes of answers, laid out so that with 4 KiB buffers the last write

@@ -1,8 +1,7 @@
 # maxrect: the largest sub-rectangle sum of each square matrix, one line each.
-import os
 import re
 
-from harness import CLOSED
+from harness import CLOSED, read_fails_after
 
 READ = r"maxrect: cannot read input: [^\n]+\n"
 
@@ -24,15 +23,6 @@ def short_end(n, r, c):
 def short_text(n, shown, r, c):
     return (r'maxrect: size %d matrix cut short by "%s" at row %d, column %d\n'
             % (n, re.escape(shown), r, c))
-
-
-def broken(data):
-    """A pty master that holds data and then fails with EIO, its slave
-    side being closed: a read error right after the data."""
-    master, slave = os.openpty()
-    os.write(slave, data)
-    os.close(slave)
-    return master
 
 
 def square(n, cell):
@@ -141,11 +131,12 @@ CASES = [
 
     ("input closed", CLOSED, "", 1, READ),
     # Nothing of the case in progress is written, even when its last
-    # number is whole; text that would end the run is read to its end.
-    ("a read error right after a case's last number", broken(b"1 4 1 5"),
-     "4\n", 1, READ),
-    ("a read error in text where a size would begin", broken(b"1 4 end"),
-     "4\n", 1, READ),
+    # number is whole; a read error inside short text that would end the
+    # run is still met.
+    ("a read error right after a case's last number",
+     read_fails_after(b"1 4 1 5"), "4\n", 1, READ),
+    ("a read error in text where a size would begin",
+     read_fails_after(b"1 4 end"), "4\n", 1, READ),
 ]
 
 # Some 9 KiB of answers, more than one buffer of output.

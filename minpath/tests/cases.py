@@ -1,7 +1,8 @@
 # minpath: the worked cases, the tie and wrap-around rules, the limits, and
 # every kind of bad input.  A message is one line; earlier answers stay.
 
-import os
+
+from harness import read_fails_after
 
 MAX, MIN = 2**63 - 1, -2**63
 
@@ -13,15 +14,6 @@ LIMITS = ("11 101\n" + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
           " ".join(str(j % 11 + 1) for j in range(101)) + "\n0\n")
 
 MSG = r"minpath: %s\n"
-
-
-def failing(data):
-    """Input that fails to be read, with EIO, right after data: a pty
-    master whose slave side wrote data and closed."""
-    master, slave = os.openpty()
-    os.write(slave, data)
-    os.close(slave)
-    return master
 
 
 CASES = [
@@ -124,10 +116,10 @@ CASES = [
     # A read error right after the last weight, inside its token, and
     # inside text where a case begins: nothing of the case is written.
     ("a read error after a case's last number",
-     failing(b"1 1 5 1 1 7"), "1\n5\n", 1,
+     read_fails_after(b"1 1 5 1 1 7"), "1\n5\n", 1,
      MSG % "cannot read input: [^\n]+"),
     ("a read error inside text where a case begins",
-     failing(b"1 1 5 end"), "1\n5\n", 1,
+     read_fails_after(b"1 1 5 end"), "1\n5\n", 1,
      MSG % "cannot read input: [^\n]+"),
 ]
 

@@ -5,6 +5,8 @@ import errno
 import os
 import re
 
+from harness import read_fails_after
+
 
 def platform_text(x):
     """What this platform's printf writes for x with "%.0f\n"."""
@@ -28,14 +30,6 @@ NAN_OF_LOG = platform_text(libm_log(-1.0))
 # A number is a whole word: each of these is text that is not a number,
 # never a number followed by text.
 WORDS = ["end", "27x", "16,", "0x1p4", "1e", "1e+", "inf", "nan", "-", ".e1"]
-
-
-def failing_input(data):
-    """A pty master holding data, after which a read fails with EIO."""
-    master, slave = os.openpty()
-    os.write(slave, data)
-    os.close(slave)
-    return master
 
 
 READ_ERROR = r"nthroot: cannot read input: %s\n" % re.escape(
@@ -116,12 +110,12 @@ CASES = [
 
     # A failed read ends the run wherever it comes, and nothing of the pair
     # in progress is answered.
-    ("a read failure in the middle of p", failing_input(b"2 16\n3 2"), "4\n",
-     1, READ_ERROR),
-    ("a read failure after n", failing_input(b"2 16\n3 "), "4\n", 1,
+    ("a read failure in the middle of p", read_fails_after(b"2 16\n3 2"),
+     "4\n", 1, READ_ERROR),
+    ("a read failure after n", read_fails_after(b"2 16\n3 "), "4\n", 1,
      READ_ERROR),
     ("a read failure in a word where a pair would begin",
-     failing_input(b"2 16\nend"), "4\n", 1, READ_ERROR),
+     read_fails_after(b"2 16\nend"), "4\n", 1, READ_ERROR),
 ]
 
 # Answers of 12 bytes each, more than one buffer of stdio.
