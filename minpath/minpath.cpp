@@ -10,26 +10,45 @@
  */
 
 #include <cerrno>
+#include <charconv>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 /* Rows 1 to 11 and columns 1 to 101 hold data; row 0 and column 0 do not. */
 constexpr int32_t maxrows = 11;
 constexpr int32_t maxcols = 101;
 
 /*
- * A message shows at most this many bytes of the offending text, each as an
- * octal escape of four characters at worst, then "...".
+ * Input comes in blocks of this size.  A message shows at most the first
+ * shown bytes of a word; wordcap bytes of it are kept, enough for those and
+ * for more significant digits than any number in range has.
  */
+constexpr size_t blocksize = 65536;
 constexpr int32_t shown = 20;
-constexpr int32_t textsize = shown * 4 + 4;
+constexpr int32_t wordcap = 64;
 
 /* What readnum met. */
-enum { number, atend, notnumber, outofrange };
+enum { number, atend, text, outofrange, readerror };
+
+static char inbuf[blocksize];
+static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool ended; /* the input has ended or failed: read no more */
+static int readerr; /* errno of the read that failed, or 0 */
+
+static int64_t line = 1; /* the input line of the next byte */
+static int64_t where; /* the line of the word last read, or of the end */
+
+/*
+ * The word last read, as a message shows it: the bytes as they stand for
+ * text, the sign and the digits from the first that is not 0 for a number.
+ * wordlen counts its bytes, past shown only as far as a message needs.
+ */
+static char word[wordcap + 1];
+static int32_t wordlen;
 
 static int32_t
 up(int32_t i, int32_t m)
@@ -43,27 +62,176 @@ down(int32_t i, int32_t m)
 	return i == m ? 1 : i + 1;
 }
 
+/*
+ * The next block, and its first byte.  Every answer so far goes out before
+ * the wait for more input, so that none is held back while the input is; a
+ * failed write leaves the error flag of stdout set for the next answer.
+ */
+[[gnu::noinline]] static int
+refill()
+{
+	if (ended)
+		return EOF;
+	std::fflush(stdout);
+	ssize_t got;
+	do
+		got = read(0, inbuf, sizeof inbuf);
+	while (got < 0 && errno == EINTR);
+	if (got <= 0) {
+		ended = true;
+		readerr = got < 0 ? errno : 0;
+		return EOF;
+	}
+	next = inbuf + 1;
+	last = inbuf + got;
+	return static_cast<unsigned char>(inbuf[0]);
+}
+
+/* The next byte of standard input, or EOF at its end or on a failed read. */
+static int
+get()
+{
+	if (next < last)
+		return static_cast<unsigned char>(*next++);
+	return refill();
+}
+
+/* The six white-space bytes of the C locale. */
 static bool
 space(int c)
 {
 	return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+static bool
+digit(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
 /*
- * Say what went wrong, after every answer written so far; status 1.  If
- * those answers cannot be written, that is the failure to report.
+ * Read the next word, a run of bytes that are not white space, into *v if it
+ * is a number in lo to hi: an optional sign and decimal digits, the whole
+ * word, leading zeros not octal.  Returns number, atend (the end of input
+ * before a word), text, outofrange or readerror; where is the word's line.
+ * Leading zeros past the first shown bytes are not kept, so a number of any
+ * length still reads; a word cut short by a failed read is never taken.
+ */
+static int
+readnum(int64_t lo, int64_t hi, int64_t *v)
+{
+	int c = get();
+	bool brk = false;
+	for (; space(c); c = get()) {
+		brk = c == '\n';
+		line += brk;
+	}
+	if (c == EOF) {
+		/* A line break at the very end closes the last line. */
+		where = line - (brk && line > 1);
+		return readerr != 0 ? readerror : atend;
+	}
+	where = line;
+	char w[wordcap + 1]; /* the word, copied to word only for a message */
+	int32_t len = 0;
+	if (c == '+' || c == '-') {
+		w[len++] = static_cast<char>(c);
+		c = get();
+	}
+	int32_t start = len;
+	for (; c == '0'; c = get())
+		if (len <= shown)
+			w[len++] = '0';
+	int32_t sig = len; /* where the significant digits begin */
+	/* A word that fills w has more digits than any number in range. */
+	for (; digit(c); c = get()) {
+		w[len] = static_cast<char>(c);
+		len += len < wordcap;
+	}
+	bool whole = c == EOF || space(c);
+	/*
+	 * Text ends the run wherever it stands, so once the message has all
+	 * it shows, the rest of the word is never read.
+	 */
+	for (; c != EOF && !space(c) && len <= shown; c = get())
+		w[len++] = static_cast<char>(c);
+	/* The white space after the word is left for the next read to count. */
+	if (space(c))
+		next--;
+	if (c == EOF && readerr != 0)
+		return readerror;
+	if (whole && len > start) {
+		int64_t value = 0;
+		auto [end, ec] = std::from_chars(
+		    w + start - (w[0] == '-'), w + len, value);
+		if (len < wordcap && ec == std::errc() && value >= lo
+		    && value <= hi) {
+			*v = value;
+			return number;
+		}
+	}
+	std::memcpy(word, w, static_cast<size_t>(len));
+	wordlen = len;
+	if (!whole || len == start)
+		return text;
+	/* The message shows the number from its first significant digit. */
+	sig -= sig == len;
+	std::memmove(word + start, word + sig, static_cast<size_t>(len - sig));
+	wordlen = len - (sig - start);
+	return outofrange;
+}
+
+/*
+ * The word last read, fit to be shown: at most shown bytes, then "..." if
+ * there were more, with a byte that is not printable ASCII, the quote and
+ * the backslash as an octal escape, so that no control byte reaches a
+ * terminal and a NUL cannot cut the message short.
+ */
+static const char *
+show()
+{
+	static char text[shown * 4 + 4];
+	int32_t at = 0;
+
+	for (int32_t k = 0; k < wordlen && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(word[k]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
+			text[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(text + at, 5, "\\%03o", c);
+	}
+	std::strcpy(text + at, wordlen > shown ? "..." : "");
+	return text;
+}
+
+/* Every answer so far has been written. */
+static bool
+flushed()
+{
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+/* A read or write that failed, and why: status 1. */
+static int
+cannot(const char *what, int err)
+{
+	std::fprintf(
+	    stderr, "minpath: cannot %s: %s\n", what, std::strerror(err));
+	return 1;
+}
+
+/*
+ * Bad input, said after every answer so far with the line it is on: status
+ * 1.  If those answers cannot be written, that is what is said.
  */
 [[gnu::format(printf, 1, 2)]] static int
 bad(const char *fmt, ...)
 {
 	va_list ap;
 
-	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-		std::fprintf(stderr, "minpath: cannot write output: %s\n",
-		    std::strerror(errno));
-		return 1;
-	}
-	std::fputs("minpath: ", stderr);
+	if (!flushed())
+		return cannot("write output", errno);
+	std::fprintf(stderr, "minpath: line %" PRId64 ": ", where);
 	va_start(ap, fmt);
 	std::vfprintf(stderr, fmt, ap);
 	va_end(ap);
@@ -71,104 +239,27 @@ bad(const char *fmt, ...)
 	return 1;
 }
 
-/*
- * Add byte c to the len bytes kept in raw while fewer than shown are kept;
- * len counts on to shown + 1 and stops there, which says that there was more.
- */
-static void
-keep(char *raw, int32_t *len, int c)
-{
-	if (*len < shown)
-		raw[*len] = static_cast<char>(c);
-	if (*len <= shown)
-		++*len;
-}
-
-/*
- * Make kept text fit to be shown in double quotes: a byte that is not
- * printable, the quote and the backslash become octal escapes, so that no
- * control byte reaches a terminal and a NUL cannot cut the message short.
- */
-static void
-show(const char *raw, int32_t len, char *text)
-{
-	int32_t at = 0;
-
-	for (int32_t k = 0; k < len && k < shown; k++) {
-		unsigned char c = static_cast<unsigned char>(raw[k]);
-		if (c > ' ' && c < 127 && c != '"' && c != '\\')
-			text[at++] = static_cast<char>(c);
-		else
-			at += std::snprintf(text + at, 5, "\\%03o", c);
-	}
-	std::strcpy(text + at, len > shown ? "..." : "");
-}
-
-/*
- * Read the next token, a maximal run of bytes that are not white space,
- * and take it for a number in lo to hi only if it is one as a whole: an
- * optional sign, then decimal digits (leading zeros are not octal).  text
- * receives the first bytes of a token that is not a number, or the sign
- * and the digits after the leading zeros of a number out of range.  A read
- * error anywhere in the token ends the run with its message.  lo and hi are
- * at least 9 in magnitude, so the overflow test below never wraps.
- */
+/* What readnum met where the number role, in lo to hi, should be. */
 static int
-readnum(int64_t lo, int64_t hi, int64_t *v, char *text)
+badnum(int r, const char *role, int64_t lo, int64_t hi)
 {
-	char raw[shown], sig[shown];
-	int32_t len = 0, siglen = 0;
-	bool digits = false, whole = true, over = false;
-	uint64_t mag = 0;
-	int c;
+	if (r == readerror)
+		return flushed() ? cannot("read input", readerr)
+				 : cannot("write output", errno);
+	if (r == atend)
+		return bad("input ends before %s", role);
+	if (r == text)
+		return bad("%s \"%s\" is not a number", role, show());
+	return bad(
+	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
+}
 
-	do
-		c = getchar_unlocked();
-	while (space(c));
-	bool neg = c == '-';
-	uint64_t limit = neg ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
-	if (c == '-' || c == '+') {
-		keep(raw, &len, c);
-		keep(sig, &siglen, c);
-		c = getchar_unlocked();
-	}
-	for (; c != EOF && !space(c); c = getchar_unlocked()) {
-		keep(raw, &len, c);
-		/*
-		 * Text ends the run wherever it stands, so once the message
-		 * has all it shows, the rest of the word is never read.
-		 */
-		if (!whole && len > shown)
-			break;
-		if (c < '0' || c > '9') {
-			whole = false;
-			continue;
-		}
-		digits = true;
-		uint64_t digit = uint64_t(c - '0');
-		if (mag != 0 || over || digit != 0)
-			keep(sig, &siglen, c);
-		if (over || mag > (limit - digit) / 10)
-			over = true;
-		else
-			mag = mag * 10 + digit;
-	}
-	/* Nothing of a token cut short by a failed read may be taken. */
-	if (std::ferror(stdin))
-		std::exit(bad("cannot read input: %s", std::strerror(errno)));
-	if (len == 0)
-		return atend;
-	if (!whole || !digits) {
-		show(raw, len, text);
-		return notnumber;
-	}
-	if (over) {
-		show(sig, siglen, text);
-		return outofrange;
-	}
-	/* The magnitude of the lowest value, 2^63, converts back to itself. */
-	*v = neg ? int64_t(uint64_t(0) - mag) : int64_t(mag);
-	return number;
+/* Write one answer line and flush it; false if it cannot be written. */
+static bool
+put(const char *from, const char *to)
+{
+	size_t len = static_cast<size_t>(to - from);
+	return std::fwrite(from, 1, len, stdout) == len && flushed();
 }
 
 int
@@ -180,7 +271,7 @@ main(int argc, char **)
 	 */
 	int64_t cost[maxrows + 1][maxcols + 1] = {};
 	int64_t nextrow[maxrows + 1][maxcols + 1] = {};
-	char text[textsize];
+	char out[maxcols * 3 + 24]; /* rows of two digits, or a cost */
 	int64_t v;
 	int r;
 
@@ -189,48 +280,27 @@ main(int argc, char **)
 		return 2;
 	}
 	for (;;) {
-		/* Every answer so far has been flushed and checked. */
-		r = readnum(INT32_MIN, INT32_MAX, &v, text);
-		if (r == atend || r == notnumber)
-			return 0;
-		if (r == outofrange)
-			return bad("%s rows is outside 1 to %d", text, maxrows);
-		if (v < 1 || v > maxrows)
-			return bad(
-			    "%" PRId64 " rows is outside 1 to %d", v, maxrows);
-		int32_t m = int32_t(v);
+		r = readnum(1, maxrows, &v);
+		if (r == atend || r == text)
+			break;
+		if (r != number)
+			return badnum(r, "row count", 1, maxrows);
+		int32_t m = static_cast<int32_t>(v);
 
-		r = readnum(INT32_MIN, INT32_MAX, &v, text);
-		if (r == atend)
-			return bad("input ends before the column count");
-		if (r == notnumber)
-			return bad("\"%s\" is not a column count", text);
-		if (r == outofrange)
-			return bad(
-			    "%s columns is outside 1 to %d", text, maxcols);
-		if (v < 1 || v > maxcols)
-			return bad("%" PRId64 " columns is outside 1 to %d", v,
-			    maxcols);
-		int32_t n = int32_t(v);
+		r = readnum(1, maxcols, &v);
+		if (r != number)
+			return badnum(r, "column count", 1, maxcols);
+		int32_t n = static_cast<int32_t>(v);
 
 		for (int32_t i = 1; i <= m; i++)
 			for (int32_t j = 1; j <= n; j++) {
-				r = readnum(
-				    INT64_MIN, INT64_MAX, &cost[i][j], text);
+				r = readnum(INT64_MIN, INT64_MAX, &cost[i][j]);
 				if (r == number)
 					continue;
-				if (r == atend)
-					return bad(
-					    "input ends before the weight"
-					    " in row %d, column %d",
-					    i, j);
-				if (r == notnumber)
-					return bad("\"%s\" in row %d, column %d"
-						   " is not a weight",
-					    text, i, j);
-				return bad("weight %s in row %d, column %d is"
-					   " outside the signed 64-bit range",
-				    text, i, j);
+				char role[48];
+				std::snprintf(role, sizeof role,
+				    "weight (row %d, column %d)", i, j);
+				return badnum(r, role, INT64_MIN, INT64_MAX);
 			}
 
 		/*
@@ -245,13 +315,15 @@ main(int argc, char **)
 		for (int32_t j = n - 1; j >= 1; j--)
 			for (int32_t i = 1; i <= m; i++) {
 				int32_t cand[3] = { up(i, m), i, down(i, m) };
-				uint64_t w = uint64_t(cost[i][j]);
-				int64_t best = int64_t(
-				    w + uint64_t(cost[cand[0]][j + 1]));
+				uint64_t w = static_cast<uint64_t>(cost[i][j]);
+				int64_t best = static_cast<int64_t>(w
+				    + static_cast<uint64_t>(
+					cost[cand[0]][j + 1]));
 				int32_t bestrow = cand[0];
 				for (int32_t k = 1; k < 3; k++) {
-					int64_t s = int64_t(
-					    w + uint64_t(cost[cand[k]][j + 1]));
+					int64_t s = static_cast<int64_t>(w
+					    + static_cast<uint64_t>(
+						cost[cand[k]][j + 1]));
 					if (s < best
 					    || (s == best
 						&& cand[k] < bestrow)) {
@@ -269,17 +341,19 @@ main(int argc, char **)
 			if (cost[i][1] < cost[start][1])
 				start = i;
 
-		std::printf("%d", start);
+		char *at = std::to_chars(out, out + sizeof out, start).ptr;
 		for (int32_t j = 1, row = start; j < n; j++) {
-			row = int32_t(nextrow[row][j]);
-			std::printf(" %d", row);
+			row = static_cast<int32_t>(nextrow[row][j]);
+			*at++ = ' ';
+			at = std::to_chars(at, out + sizeof out, row).ptr;
 		}
-		std::putchar('\n');
-		if (std::fflush(stdout) != 0 || std::ferror(stdout))
-			break;
-		std::printf("%" PRId64 "\n", cost[start][1]);
-		if (std::fflush(stdout) != 0 || std::ferror(stdout))
-			break;
+		*at++ = '\n';
+		if (!put(out, at))
+			return cannot("write output", errno);
+		at = std::to_chars(out, out + sizeof out, cost[start][1]).ptr;
+		*at++ = '\n';
+		if (!put(out, at))
+			return cannot("write output", errno);
 	}
-	return bad("cannot write output: %s", std::strerror(errno));
+	return flushed() ? 0 : cannot("write output", errno);
 }

@@ -14,13 +14,17 @@ that standard error stays empty; "." does not match a line break), and
 args, where given, the program's arguments.
 A program that never reads its input sets READS_INPUT = False. LONG_INPUT,
 where a table sets it, is an input whose answers fill more than 4 KiB.
+AT_ONCE, where a table sets it, is a list of conversations, each a list
+of (input, answer) steps: every answer must come while the input stays
+open, before the next step is written.
 
 Besides the table, every program is held to the conventions that the
 nine share: an argument gets the usage line and status 2; output that
 cannot be written (/dev/full) and input that cannot be read (a
 directory) get status 1 and one line "NAME: ..." on standard error;
-endless text (/dev/zero) ends the run at once; and a message comes after
-the answers written before it.
+endless text (/dev/zero) ends the run at once; a message comes after
+the answers written before it; and the first case is answered while the
+input stays open, as are AT_ONCE's.
 """
 
 import os
@@ -101,6 +105,31 @@ def conventions(name, table):
     return rows, to_full
 
 
+def at_once(name, table):
+    """The conversations that must be answered while the input stays open:
+    the first case of the table that is answered with status 0, and the
+    table's AT_ONCE."""
+    first = next(r for r in table["CASES"] if r[2] and r[3] == 0
+                 and isinstance(r[1], (bytes, str)))
+    # The line break ends the case's last word, as more input would.
+    talks = [("answered while the input stays open: " + first[0],
+              [(harness.as_bytes(first[1]) + b"\n", first[2])])]
+    talks += [("answered while the input stays open: %d" % k, steps)
+              for k, steps in enumerate(table.get("AT_ONCE", []), 1)]
+    return talks
+
+
+def converse(exe, title, steps):
+    wrong = harness.converse(exe, steps)
+    if wrong:
+        send, want, got = wrong
+        print("FAIL %s" % title)
+        print("  --- input written, which stays open\n"
+              + harness.indent(harness.show(send, 20)))
+        harness.report("stdout within 30 s", want, got)
+    return not wrong
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: casetable.py EXE TABLE")
@@ -112,6 +141,10 @@ def main():
     for row in list(table["CASES"]) + own:
         ok = check(exe, row)
         passed, failed = passed + ok, failed + (not ok)
+    if table.get("READS_INPUT", True):
+        for title, steps in at_once(name, table):
+            ok = converse(exe, title, steps)
+            passed, failed = passed + ok, failed + (not ok)
     with open("/dev/full", "wb") as full:
         for row in to_full:
             ok = check(exe, row, full)

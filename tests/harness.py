@@ -9,6 +9,7 @@ import difflib
 import importlib.util
 import os
 import random
+import select
 import shutil
 import subprocess
 import sys
@@ -60,6 +61,34 @@ def run(exe, stdin=b"", args=(), stdout=None, merge=False):
     except subprocess.TimeoutExpired as e:
         return None, e.stdout or b"", e.stderr or b""
     return p.returncode, p.stdout or b"", p.stderr or b""
+
+
+def converse(exe, steps, wait=30):
+    """Write each step's input to exe through a pipe that stays open, and
+    read what comes back until the step's answer is there or nothing more
+    comes for wait seconds.  Returns the first step whose answer did not
+    come, with what came instead, or None."""
+    p = subprocess.Popen([*WRAPPER, exe], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    try:
+        for send, want in steps:
+            send, want = as_bytes(send), as_bytes(want)
+            p.stdin.write(send)
+            p.stdin.flush()
+            got = b""
+            while len(got) < len(want):
+                if not select.select([p.stdout], [], [], wait)[0]:
+                    break
+                more = os.read(p.stdout.fileno(), 65536)
+                if not more:
+                    break
+                got += more
+            if got != want:
+                return send, want, got
+        return None
+    finally:
+        p.kill()
+        p.wait()
 
 
 def load(name, path):

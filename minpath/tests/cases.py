@@ -14,6 +14,7 @@ LIMITS = ("11 101\n" + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
           " ".join(str(j % 11 + 1) for j in range(101)) + "\n0\n")
 
 MSG = r"minpath: %s\n"
+W64 = "-9223372036854775808 to 9223372036854775807"
 
 
 CASES = [
@@ -61,58 +62,64 @@ CASES = [
      0, ""),
 
     # Bad input: the earlier case is answered, nothing of the bad one.
-    ("0 rows", "1 1 5 0 3", "1\n5\n", 1, MSG % "0 rows is outside 1 to 11"),
-    ("12 rows", "12 1", "", 1, MSG % "12 rows is outside 1 to 11"),
-    ("negative rows", "-1 1", "", 1, MSG % "-1 rows is outside 1 to 11"),
-    ("rows beyond 32 bits", "1 1 5 2147483648 1", "1\n5\n", 1,
-     MSG % "2147483648 rows is outside 1 to 11"),
-    ("0 columns", "1 0", "", 1, MSG % "0 columns is outside 1 to 101"),
-    ("102 columns", "1 1 5 1 102", "1\n5\n", 1,
-     MSG % "102 columns is outside 1 to 101"),
+    ("0 rows", "1 1 5 0 3", "1\n5\n", 1, MSG % "line 1: row count 0 is outside 1 to 11"),
+    ("12 rows", "12 1", "", 1, MSG % "line 1: row count 12 is outside 1 to 11"),
+    ("negative rows", "-1 1", "", 1, MSG % "line 1: row count -1 is outside 1 to 11"),
+    ("rows beyond 32 bits, on line 3", "1 1 5\n\n2147483648 1", "1\n5\n", 1,
+     MSG % "line 3: row count 2147483648 is outside 1 to 11"),
+    ("0 columns", "1 0", "", 1, MSG % "line 1: column count 0 is outside 1 to 101"),
+    ("102 columns", "1 1 5\r\n1\n102", "1\n5\n", 1,
+     MSG % "line 3: column count 102 is outside 1 to 101"),
     ("columns below 32 bits", "1 -2147483649", "", 1,
-     MSG % "-2147483649 columns is outside 1 to 101"),
+     MSG % "line 1: column count -2147483649 is outside 1 to 101"),
     ("input ends after the row count", "1 1 5 3", "1\n5\n", 1,
-     MSG % "input ends before the column count"),
+     MSG % "line 1: input ends before column count"),
+    # A line break at the very end closes the last line; it opens no other.
+    ("input ends on a line break after the row count", "1 1 5\n3\n",
+     "1\n5\n", 1, MSG % "line 2: input ends before column count"),
+    ("input ends on an empty line after the row count", "3\n\n", "", 1,
+     MSG % "line 2: input ends before column count"),
     ("text after the row count", "3 x", "", 1,
-     MSG % r'"x" is not a column count'),
+     MSG % r'line 1: column count "x" is not a number'),
     ("a token like 1e3 as the column count", "1 1e3", "", 1,
-     MSG % r'"1e3" is not a column count'),
-    ("input ends among the weights", "1 1 5 2 2 1 2 3", "1\n5\n", 1,
-     MSG % "input ends before the weight in row 2, column 2"),
+     MSG % r'line 1: column count "1e3" is not a number'),
+    ("input ends among the weights", "1 1 5\n2 2\n1 2\n3\n", "1\n5\n", 1,
+     MSG % r"line 4: input ends before weight \(row 2, column 2\)"),
     ("text among the weights", "1 1 5 2 2 1 2.5 3 4", "1\n5\n", 1,
-     MSG % r'"2\.5" in row 1, column 2 is not a weight'),
+     MSG % r'line 1: weight \(row 1, column 2\) "2\.5" is not a number'),
     ("a token like 2.9 as the last weight", "1 2 1 2.9", "", 1,
-     MSG % r'"2\.9" in row 1, column 2 is not a weight'),
+     MSG % r'line 1: weight \(row 1, column 2\) "2\.9" is not a number'),
     ("text glued to the last weight", "1 1 5x", "", 1,
-     MSG % r'"5x" in row 1, column 1 is not a weight'),
+     MSG % r'line 1: weight \(row 1, column 1\) "5x" is not a number'),
     ("a lone sign among the weights", "1 2 1 - 2", "", 1,
-     MSG % r'"-" in row 1, column 2 is not a weight'),
+     MSG % r'line 1: weight \(row 1, column 2\) "-" is not a number'),
     ("weight just above 64 bits", "1 1 5 1 2 1 %d" % (MAX + 1), "1\n5\n", 1,
-     MSG % ("weight %d in row 1, column 2 is outside the signed 64-bit range"
-            % (MAX + 1))),
+     MSG % (r"line 1: weight \(row 1, column 2\) %d is outside %s"
+            % (MAX + 1, W64))),
     ("weight just below 64 bits", "1 1 %d" % (MIN - 1), "", 1,
-     MSG % ("weight %d in row 1, column 1 is outside the signed 64-bit range"
-            % (MIN - 1))),
+     MSG % (r"line 1: weight \(row 1, column 1\) %d is outside %s"
+            % (MIN - 1, W64))),
     # An out-of-range number is shown with its sign, without leading zeros.
     ("rows with leading zeros, out of range",
      "0" * 20 + "99999999999 1", "", 1,
-     MSG % "99999999999 rows is outside 1 to 11"),
+     MSG % "line 1: row count 99999999999 is outside 1 to 11"),
     ("a weight with a plus sign and leading zeros, out of range",
      "1 1 +0000009223372036854775808", "", 1,
-     MSG % (r"weight \+9223372036854775808 in row 1, column 1 is outside"
-            r" the signed 64-bit range")),
+     MSG % (r"line 1: weight \(row 1, column 1\) \+9223372036854775808 is"
+            r" outside " + W64)),
     # The message shows 20 bytes; the rest of the token is read, and a byte
     # that is not printable, the quote and the backslash are escaped.
     ("an endless weight is cut short in the message",
      "1 1 -" + "9" * 5000, "", 1,
-     MSG % (r"weight -" + "9" * 19 + r"\.\.\. in row 1, column 1 is outside"
-            r" the signed 64-bit range")),
+     MSG % (r"line 1: weight \(row 1, column 1\) -" + "9" * 19
+            + r"\.\.\. is outside " + W64)),
     ("control bytes in the message are escaped", "1 1 \x1b[2J" + "z" * 40,
-     "", 1, MSG % (r'"\\033\[2J' + "z" * 16 + r'\.\.\." in row 1, column 1'
-                   r" is not a weight")),
+     "", 1, MSG % (r'line 1: weight \(row 1, column 1\) "\\033\[2J' + "z" * 16
+                   + r'\.\.\." is not a number')),
     ("a NUL, a quote, a backslash and a high byte are escaped",
      b'1 1 a\0"\\\xff', "", 1,
-     MSG % r'"a\\000\\042\\134\\377" in row 1, column 1 is not a weight'),
+     MSG % (r'line 1: weight \(row 1, column 1\) "a\\000\\042\\134\\377" is'
+            r" not a number")),
     # A read error right after the last weight, inside its token, and
     # inside text where a case begins: nothing of the case is written.
     ("a read error after a case's last number",
@@ -122,6 +129,9 @@ CASES = [
      read_fails_after(b"1 1 5 end"), "1\n5\n", 1,
      MSG % "cannot read input: [^\n]+"),
 ]
+
+# Each case is answered, and flushed, before more input arrives.
+AT_ONCE = [[("2 3 1 2 3 3 2 1\n", "1 1 2\n4\n"), ("1 1 -7\n", "1\n-7\n")]]
 
 # 5000 bytes of answers, more than one buffer.
 LONG_INPUT = "3 4 5 1 9 2 4 7 1 8 6 3 2 1\n" * 500

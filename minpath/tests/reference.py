@@ -4,11 +4,6 @@
 # tuples.  Weights come from a small range so that ties are common, or are
 # large multiples of one value so that 64-bit sums are exercised; no cost
 # leaves the signed 64-bit range.  The layout of the numbers varies.
-import os
-import select
-import subprocess
-import sys
-
 from harness import differential
 
 SPACE = [" ", " ", " ", "\n", "\t", "  ", "\r\n", "\v", "\f"]
@@ -69,32 +64,5 @@ def make(rng):
     return text, "".join(want)
 
 
-def answers_before_input_ends(exe):
-    """Each case is answered, and flushed, before more input arrives."""
-    p = subprocess.Popen([exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-    try:
-        for case, answer in [(b"2 3 1 2 3 3 2 1\n", b"1 1 2\n4\n"),
-                             (b"1 1 -7\n", b"1\n-7\n")]:
-            p.stdin.write(case)
-            p.stdin.flush()
-            got = b""
-            while got.count(b"\n") < 2:
-                # Generous even under the sanitizers; only a hang fails.
-                if not select.select([p.stdout], [], [], 30)[0]:
-                    break
-                more = os.read(p.stdout.fileno(), 100)
-                if not more:
-                    break
-                got += more
-            if got != answer:
-                sys.exit("FAIL answer before more input: want %r, got %r"
-                         % (answer, got))
-    finally:
-        p.kill()
-        p.wait()
-
-
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        answers_before_input_ends(sys.argv[1])
     differential(make, rounds=300)
