@@ -34,6 +34,7 @@ and under valgrind as the memcheck preset runs it (SUITE_WRAPPER) into 97.
 --replay runs files (a fuzzer's queue, say) through the same checks.
 """
 
+import argparse
 import concurrent.futures
 import os
 import random
@@ -279,15 +280,25 @@ def replay(exe, paths):
 
 
 def main():
-    argv = sys.argv[1:]
+    parser = argparse.ArgumentParser(
+        description="Feed EXE seeded hostile input and hold it to the "
+        "suite's rules.")
+    parser.add_argument("exe", metavar="EXE")
+    parser.add_argument("data", metavar="DATA", nargs="?",
+                        help="the program's tests/sweep.py")
+    parser.add_argument("--seed", type=int, default=1,
+                        help="the first seed (default %(default)s)")
+    parser.add_argument("--rounds", type=int, default=300,
+                        help="how many seeds (default %(default)s)")
+    parser.add_argument("--replay", nargs="+", metavar="FILE-OR-DIR",
+                        help="run these files through the checks instead")
+    args = parser.parse_args()
+    if (args.data is None) == (args.replay is None):
+        parser.error("give either DATA or --replay")
     harness.TIMEOUT = TIMEOUT
-    if len(argv) >= 3 and argv[1] == "--replay":
-        return replay(argv[0], argv[2:])
-    if len(argv) < 2 or len(argv) % 2:
-        sys.exit(__doc__.split("\n\n")[1])
-    opts = dict(zip(argv[2::2], argv[3::2]))
-    sweep(argv[0], argv[1], int(opts.get("--seed", 1)),
-          int(opts.get("--rounds", 300)))
+    if args.replay:
+        return replay(args.exe, args.replay)
+    sweep(args.exe, args.data, args.seed, args.rounds)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,10 @@
 # every kind of bad input.  A message is one line; earlier answers stay.
 
 
+import errno
+import os
+import re
+
 from harness import read_fails_after
 
 MAX, MIN = 2**63 - 1, -2**63
@@ -15,6 +19,7 @@ LIMITS = ("11 101\n" + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
 
 MSG = r"minpath: %s\n"
 W64 = "-9223372036854775808 to 9223372036854775807"
+EIO = re.escape(os.strerror(errno.EIO))
 
 
 CASES = [
@@ -53,81 +58,79 @@ CASES = [
     # Row 1: MAX + 1 wraps below MAX + 0, so the wrapped sum is the cheapest.
     ("wrapped sums compare as signed", "2 2 %d 1 0 0" % MAX,
      "1 1\n%d\n" % MIN, 0, ""),
-    # A number is a whole token: "2.9" or "0x10" is text, not 2 or 0.
-    ("text where a case begins ends the run", "1 1 5\nend 7 7",
-     "1\n5\n", 0, ""),
-    ("a token like 2.9 where a case begins ends the run", "1 1 5 2.9 1 1 7",
-     "1\n5\n", 0, ""),
-    ("a token like 0x10 where a case begins ends the run", "0x10 1 5", "",
-     0, ""),
-
-    # Bad input: the earlier case is answered, nothing of the bad one.
-    ("0 rows", "1 1 5 0 3", "1\n5\n", 1, MSG % "line 1: row count 0 is outside 1 to 11"),
-    ("12 rows", "12 1", "", 1, MSG % "line 1: row count 12 is outside 1 to 11"),
-    ("negative rows", "-1 1", "", 1, MSG % "line 1: row count -1 is outside 1 to 11"),
-    ("rows beyond 32 bits, on line 3", "1 1 5\n\n2147483648 1", "1\n5\n", 1,
-     MSG % "line 3: row count 2147483648 is outside 1 to 11"),
-    ("0 columns", "1 0", "", 1, MSG % "line 1: column count 0 is outside 1 to 101"),
-    ("102 columns", "1 1 5\r\n1\n102", "1\n5\n", 1,
-     MSG % "line 3: column count 102 is outside 1 to 101"),
-    ("columns below 32 bits", "1 -2147483649", "", 1,
-     MSG % "line 1: column count -2147483649 is outside 1 to 101"),
-    ("input ends after the row count", "1 1 5 3", "1\n5\n", 1,
-     MSG % "line 1: input ends before column count"),
-    # A line break at the very end closes the last line; it opens no other.
-    ("input ends on a line break after the row count", "1 1 5\n3\n",
-     "1\n5\n", 1, MSG % "line 2: input ends before column count"),
-    ("input ends on an empty line after the row count", "3\n\n", "", 1,
-     MSG % "line 2: input ends before column count"),
-    ("text after the row count", "3 x", "", 1,
-     MSG % r'line 1: column count "x" is not a number'),
-    ("a token like 1e3 as the column count", "1 1e3", "", 1,
-     MSG % r'line 1: column count "1e3" is not a number'),
-    ("input ends among the weights", "1 1 5\n2 2\n1 2\n3\n", "1\n5\n", 1,
-     MSG % r"line 4: input ends before weight \(row 2, column 2\)"),
-    ("text among the weights", "1 1 5 2 2 1 2.5 3 4", "1\n5\n", 1,
-     MSG % r'line 1: weight \(row 1, column 2\) "2\.5" is not a number'),
-    ("a token like 2.9 as the last weight", "1 2 1 2.9", "", 1,
-     MSG % r'line 1: weight \(row 1, column 2\) "2\.9" is not a number'),
-    ("text glued to the last weight", "1 1 5x", "", 1,
-     MSG % r'line 1: weight \(row 1, column 1\) "5x" is not a number'),
-    ("a lone sign among the weights", "1 2 1 - 2", "", 1,
-     MSG % r'line 1: weight \(row 1, column 2\) "-" is not a number'),
-    ("weight just above 64 bits", "1 1 5 1 2 1 %d" % (MAX + 1), "1\n5\n", 1,
-     MSG % (r"line 1: weight \(row 1, column 2\) %d is outside %s"
-            % (MAX + 1, W64))),
-    ("weight just below 64 bits", "1 1 %d" % (MIN - 1), "", 1,
-     MSG % (r"line 1: weight \(row 1, column 1\) %d is outside %s"
-            % (MIN - 1, W64))),
-    # An out-of-range number is shown with its sign, without leading zeros.
-    ("rows with leading zeros, out of range",
-     "0" * 20 + "99999999999 1", "", 1,
-     MSG % "line 1: row count 99999999999 is outside 1 to 11"),
-    ("a weight with a plus sign and leading zeros, out of range",
-     "1 1 +0000009223372036854775808", "", 1,
-     MSG % (r"line 1: weight \(row 1, column 1\) \+9223372036854775808 is"
-            r" outside " + W64)),
-    # The message shows 20 bytes; the rest of the token is read, and a byte
-    # that is not printable, the quote and the backslash are escaped.
-    ("an endless weight is cut short in the message",
-     "1 1 -" + "9" * 5000, "", 1,
-     MSG % (r"line 1: weight \(row 1, column 1\) -" + "9" * 19
-            + r"\.\.\. is outside " + W64)),
-    ("control bytes in the message are escaped", "1 1 \x1b[2J" + "z" * 40,
-     "", 1, MSG % (r'line 1: weight \(row 1, column 1\) "\\033\[2J' + "z" * 16
-                   + r'\.\.\." is not a number')),
+] + [
+    # A number is a whole word: "2.9" or "0x10" is text, not 2 or 0.
+    ("%s where a case begins ends the run" % word, "1 1 5\n%s 1 1 7" % word,
+     "1\n5\n", 0, "") for word in ["end", "2.9", "0x10"]
+] + [
+    # Bad input: the earlier case is answered, nothing of the bad one, and
+    # the message names the line of the offending word and its role.
+    (what, "1 1 5\n" + stdin, "1\n5\n", 1, MSG % ("line %s" % message))
+    for what, stdin, message in [
+        ("0 rows", "0 3", "2: row count 0 is outside 1 to 11"),
+        ("12 rows", "\n12 1", "3: row count 12 is outside 1 to 11"),
+        ("negative rows", "-1 1", "2: row count -1 is outside 1 to 11"),
+        ("rows beyond 32 bits", "2147483648 1",
+         "2: row count 2147483648 is outside 1 to 11"),
+        ("rows with leading zeros, out of range", "0" * 20 + "99999999999 1",
+         "2: row count 99999999999 is outside 1 to 11"),
+        ("0 columns", "1 0", "2: column count 0 is outside 1 to 101"),
+        ("102 columns", "1\r\n102", "3: column count 102 is outside 1 to 101"),
+        ("columns below 32 bits", "1 -2147483649",
+         "2: column count -2147483649 is outside 1 to 101"),
+        ("input ends after the row count", "3", "2: input ends before column"
+         " count"),
+        # A line break at the very end closes the last line; it opens none.
+        ("input ends on a line break", "3\n", "2: input ends before column"
+         " count"),
+        ("input ends on an empty line", "3\n\n", "3: input ends before"
+         " column count"),
+        ("text as the column count", "3 x",
+         '2: column count "x" is not a number'),
+        ("1e3 as the column count", "1 1e3",
+         '2: column count "1e3" is not a number'),
+        ("input ends among the weights", "2 2\n1 2\n3\n",
+         r"4: input ends before weight \(row 2, column 2\)"),
+        ("text among the weights", "2 2 1 2.5 3 4",
+         r'2: weight \(row 1, column 2\) "2\.5" is not a number'),
+        ("2.9 as the last weight", "1 2\n1\n2.9",
+         r'4: weight \(row 1, column 2\) "2\.9" is not a number'),
+        ("text glued to the last weight", "1 1 5x",
+         r'2: weight \(row 1, column 1\) "5x" is not a number'),
+        ("a lone sign among the weights", "1 2 1 - 2",
+         r'2: weight \(row 1, column 2\) "-" is not a number'),
+        ("weight just above 64 bits", "1 2 1 %d" % (MAX + 1),
+         r"2: weight \(row 1, column 2\) %d is outside %s" % (MAX + 1, W64)),
+        ("weight just below 64 bits", "1 1 %d" % (MIN - 1),
+         r"2: weight \(row 1, column 1\) %d is outside %s" % (MIN - 1, W64)),
+        # A number out of range is shown with its sign as written, without
+        # its leading zeros, cut to 20 bytes; text is cut alike, inside the
+        # quotes, and a byte that is not printable, the quote and the
+        # backslash are escaped.
+        ("plus sign and leading zeros, out of range",
+         "1 1 +0000009223372036854775808",
+         r"2: weight \(row 1, column 1\) \+9223372036854775808 is outside "
+         + W64),
+        ("an endless weight", "1 1 -" + "9" * 5000,
+         r"2: weight \(row 1, column 1\) -" + "9" * 19
+         + r"\.\.\. is outside " + W64),
+        ("control bytes are escaped", "1 1 \x1b[2J" + "z" * 40,
+         r'2: weight \(row 1, column 1\) "\\033\[2J' + "z" * 16
+         + r'\.\.\." is not a number'),
+    ]
+] + [
     ("a NUL, a quote, a backslash and a high byte are escaped",
-     b'1 1 a\0"\\\xff', "", 1,
-     MSG % (r'line 1: weight \(row 1, column 1\) "a\\000\\042\\134\\377" is'
-            r" not a number")),
-    # A read error right after the last weight, inside its token, and
+     b'1 1 5\n1 1 a\0"\\\xff', "1\n5\n", 1,
+     MSG % (r'line 2: weight \(row 1, column 1\) "a\\000\\042\\134\\377"'
+            r" is not a number")),
+    # A read error right after the last weight, inside its word, and
     # inside text where a case begins: nothing of the case is written.
     ("a read error after a case's last number",
      read_fails_after(b"1 1 5 1 1 7"), "1\n5\n", 1,
-     MSG % "cannot read input: [^\n]+"),
+     MSG % ("cannot read input: " + EIO)),
     ("a read error inside text where a case begins",
      read_fails_after(b"1 1 5 end"), "1\n5\n", 1,
-     MSG % "cannot read input: [^\n]+"),
+     MSG % ("cannot read input: " + EIO)),
 ]
 
 # Each case is answered, and flushed, before more input arrives.

@@ -16,6 +16,7 @@ TABLE = (b"         6         8\n"
 CASES = [
     # name, stdin, stdout, status, stderr
     ("empty input", "", TABLE, 0, ""),
-    ("input holding data", "6 8\n35 49\n", TABLE, 0, ""),
+    ("input holding data, text and every byte",
+     b"6 8\n35 49\nnot a number\n" + bytes(range(256)) * 20, TABLE, 0, ""),
     ("input closed", CLOSED, TABLE, 0, ""),
 ]

@@ -7,6 +7,7 @@ LINE = b"The 1500'th ugly number is 859963392.\n"
 CASES = [
     # name, stdin, stdout, status, stderr
     ("empty input", "", LINE, 0, ""),
-    ("input holding data", "1 2 3\nnot a number\n", LINE, 0, ""),
+    ("input holding data, text and every byte",
+     b"6 8\n35 49\nnot a number\n" + bytes(range(256)) * 20, LINE, 0, ""),
     ("input closed", CLOSED, LINE, 0, ""),
 ]
