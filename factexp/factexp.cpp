@@ -1,7 +1,7 @@
 /*
  * factexp: write the exponent of each prime up to n in n factorial.
- * Input is signed 32-bit decimals n, each a whole token, ended by a 0, by the
- * end of input or by a token that is not a number.  Each answer is "%3d! ="
+ * Input is signed 32-bit decimals n, each a whole word, ended by a 0, by the
+ * end of input or by a word that is not a number.  Each answer is "%3d! ="
  * with n, then the exponents of 2, 3, 5, ... as "%3d", fifteen on that line
  * and the rest on a next line opened by six blanks, then "\n"; n of 1 or
  * below gets the header alone.  Exit status 0; 1, with one line on standard
@@ -10,21 +10,47 @@
  */
 
 #include <cerrno>
+#include <charconv>
+#include <cinttypes>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 /* The largest n answered: the prime table must hold a prime above it. */
-static const int32_t maxn = 100;
+constexpr int32_t maxn = 100;
 
 /* Values written on the header line before the break is armed. */
-static const int32_t perline = 15;
+constexpr int32_t perline = 15;
 
-/* How much of an over-long number a message shows, before "...". */
-static const int showmax = 20;
+/*
+ * Input comes in blocks of this size.  A message shows at most the first
+ * shown bytes of a word; wordcap bytes of it are kept, enough for those and
+ * for more significant digits than any number in range has.
+ */
+constexpr size_t blocksize = 65536;
+constexpr int32_t shown = 20;
+constexpr int32_t wordcap = 64;
 
-/* What next() met where a case would begin. */
-enum met { number, ended, text, toobig, unreadable };
+/* What readnum met. */
+enum { number, atend, text, outofrange, readerror };
+
+static char inbuf[blocksize];
+static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool ended; /* the input has ended or failed: read no more */
+static int readerr; /* errno of the read that failed, or 0 */
+
+static int64_t line = 1; /* the input line of the next byte */
+static int64_t where; /* the line of the word last read, or of the end */
+
+/*
+ * The word last read, as a message shows it: the bytes as they stand for
+ * text, the sign and the digits from the first that is not 0 for a number.
+ * wordlen counts its bytes, past shown only as far as a message needs.
+ */
+static char word[wordcap + 1];
+static int32_t wordlen;
 
 /*
  * The primes up to 101, then zeros.  For every n up to 100 the scan over the
@@ -42,119 +68,279 @@ static const int32_t a[30] = { 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41,
 static int32_t pos;
 static int32_t t;
 
-static void
-print(int32_t v)
+/*
+ * Write v at at as "%3d" does, right-aligned in three bytes or more; returns
+ * the byte after it.
+ */
+static char *
+pad3(char *at, int32_t v)
+{
+	/* Every exponent, and most n, has one or two digits. */
+	if (v >= 0 && v <= 99) {
+		at[0] = ' ';
+		at[1] = v < 10 ? ' ' : static_cast<char>('0' + v / 10);
+		at[2] = static_cast<char>('0' + v % 10);
+		return at + 3;
+	}
+	/* Any other value has three bytes or more, but for -9 to -1. */
+	if (v < 0 && v > -10)
+		*at++ = ' ';
+	return std::to_chars(at, at + 11, v).ptr;
+}
+
+/*
+ * Write v at at as "%3d", or as "\n      %3d" once the line is full; returns
+ * the byte after it.
+ */
+static char *
+print(char *at, int32_t v)
 {
 	if (t != 0) {
 		t = 0;
-		std::printf("\n      %3d", v);
-		return;
+		std::memcpy(at, "\n      ", 7);
+		return pad3(at + 7, v);
 	}
-	std::printf("%3d", v);
+	at = pad3(at, v);
 	if (++pos == perline) {
 		pos = 0;
 		t = 1;
 	}
-}
-
-static bool
-blank(int c)
-{
-	return c == ' ' || ('\t' <= c && c <= '\r');
+	return at;
 }
 
 /*
- * Read one token.  It is a number only if the whole of it is an optional sign
- * and decimal digits, leading zeros not making it octal; anything else is
- * text, which ends the run, so reading stops at its first byte that no number
- * holds.  For a number outside 32 bits, shown gets its sign and its digits
- * from the first that is not 0, cut to showmax characters and "...".
+ * The next block, and its first byte.  Every answer so far goes out before
+ * the wait for more input, so that none is held back while the input is; a
+ * failed write leaves the error flag of stdout set for the next answer.
  */
-static met
-next(int32_t *v, char *shown)
+[[gnu::noinline]] static int
+refill()
 {
-	int c;
-
+	if (ended)
+		return EOF;
+	std::fflush(stdout);
+	ssize_t got;
 	do
-		c = getchar_unlocked();
-	while (blank(c));
-	if (c == EOF)
-		return std::ferror(stdin) ? unreadable : ended;
+		got = read(0, inbuf, sizeof inbuf);
+	while (got < 0 && errno == EINTR);
+	if (got <= 0) {
+		ended = true;
+		readerr = got < 0 ? errno : 0;
+		return EOF;
+	}
+	next = inbuf + 1;
+	last = inbuf + got;
+	return static_cast<unsigned char>(inbuf[0]);
+}
 
-	int len = 0;
-	const bool minus = c == '-';
-	if (c == '-' || c == '+') {
-		shown[len++] = static_cast<char>(c);
-		c = getchar_unlocked();
+/* The next byte of standard input, or EOF at its end or on a failed read. */
+static int
+get()
+{
+	if (next < last)
+		return static_cast<unsigned char>(*next++);
+	return refill();
+}
+
+/* The six white-space bytes of the C locale. */
+static bool
+space(int c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+static bool
+digit(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
+/*
+ * Read the next word, a run of bytes that are not white space, into *v if it
+ * is a number in lo to hi: an optional sign and decimal digits, the whole
+ * word, leading zeros not octal.  Returns number, atend (the end of input
+ * before a word), text, outofrange or readerror; where is the word's line.
+ * Leading zeros past the first shown bytes are not kept, so a number of any
+ * length still reads; a word cut short by a failed read is never taken.
+ */
+static int
+readnum(int32_t lo, int32_t hi, int32_t *v)
+{
+	int c = get();
+	bool brk = false;
+	for (; space(c); c = get()) {
+		brk = c == '\n';
+		line += brk;
 	}
-	/* The magnitude of the most negative value is one above the largest. */
-	const uint32_t limit = minus ? 2147483648u : 2147483647u;
-	uint32_t mag = 0;
-	bool digits = false, over = false, cut = false;
-	for (; '0' <= c && c <= '9'; c = getchar_unlocked()) {
-		digits = true;
-		/* mag is 0 until the first digit that is not 0. */
-		if (c != '0' || mag != 0 || over) {
-			if (len < showmax)
-				shown[len++] = static_cast<char>(c);
-			else
-				cut = true;
+	if (c == EOF) {
+		/* A line break at the very end closes the last line. */
+		where = line - (brk && line > 1);
+		return readerr != 0 ? readerror : atend;
+	}
+	where = line;
+	char w[wordcap + 1]; /* the word, copied to word only for a message */
+	int32_t len = 0;
+	if (c == '+' || c == '-') {
+		w[len++] = static_cast<char>(c);
+		c = get();
+	}
+	int32_t start = len;
+	for (; c == '0'; c = get())
+		if (len <= shown)
+			w[len++] = '0';
+	int32_t sig = len; /* where the significant digits begin */
+	/* A word that fills w has more digits than any number in range. */
+	for (; digit(c); c = get()) {
+		w[len] = static_cast<char>(c);
+		len += len < wordcap;
+	}
+	bool whole = c == EOF || space(c);
+	/*
+	 * Text ends the run wherever it stands, so once the message has all
+	 * it shows, the rest of the word is never read.
+	 */
+	for (; c != EOF && !space(c) && len <= shown; c = get())
+		w[len++] = static_cast<char>(c);
+	/* The white space after the word is left for the next read to count. */
+	if (space(c))
+		next--;
+	if (c == EOF && readerr != 0)
+		return readerror;
+	if (whole && len > start) {
+		int32_t value = 0;
+		auto [end, ec] = std::from_chars(
+		    w + start - (w[0] == '-'), w + len, value);
+		if (len < wordcap && ec == std::errc() && value >= lo
+		    && value <= hi) {
+			*v = value;
+			return number;
 		}
-		const uint32_t d = static_cast<uint32_t>(c - '0');
-		if (over || mag > (limit - d) / 10)
-			over = true;
-		else
-			mag = mag * 10 + d;
 	}
-	/* A read error may have cut the token short: it is not answered. */
-	if (c == EOF && std::ferror(stdin))
-		return unreadable;
-	if (!digits || (c != EOF && !blank(c)))
+	std::memcpy(word, w, static_cast<size_t>(len));
+	wordlen = len;
+	if (!whole || len == start)
 		return text;
-	std::strcpy(shown + len, cut ? "..." : "");
-	if (over)
-		return toobig;
-	/* Negating in unsigned arithmetic keeps -2147483648 from overflow. */
-	*v = static_cast<int32_t>(minus ? 0u - mag : mag);
-	return number;
+	/* The message shows the number from its first significant digit. */
+	sig -= sig == len;
+	std::memmove(word + start, word + sig, static_cast<size_t>(len - sig));
+	wordlen = len - (sig - start);
+	return outofrange;
+}
+
+/*
+ * The word last read, fit to be shown: at most shown bytes, then "..." if
+ * there were more, with a byte that is not printable ASCII, the quote and
+ * the backslash as an octal escape, so that no control byte reaches a
+ * terminal and a NUL cannot cut the message short.
+ */
+static const char *
+show()
+{
+	static char text[shown * 4 + 4];
+	int32_t at = 0;
+
+	for (int32_t k = 0; k < wordlen && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(word[k]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
+			text[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(text + at, 5, "\\%03o", c);
+	}
+	std::strcpy(text + at, wordlen > shown ? "..." : "");
+	return text;
+}
+
+/* Every answer so far has been written. */
+static bool
+flushed()
+{
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+/* A read or write that failed, and why: status 1. */
+static int
+cannot(const char *what, int err)
+{
+	std::fprintf(
+	    stderr, "factexp: cannot %s: %s\n", what, std::strerror(err));
+	return 1;
+}
+
+/*
+ * Bad input, said after every answer so far with the line it is on: status
+ * 1.  If those answers cannot be written, that is what is said.
+ */
+[[gnu::format(printf, 1, 2)]] static int
+bad(const char *fmt, ...)
+{
+	va_list ap;
+
+	if (!flushed())
+		return cannot("write output", errno);
+	std::fprintf(stderr, "factexp: line %" PRId64 ": ", where);
+	va_start(ap, fmt);
+	std::vfprintf(stderr, fmt, ap);
+	va_end(ap);
+	std::fputc('\n', stderr);
+	return 1;
+}
+
+/*
+ * What readnum met where the number role, in lo to hi, should be.  Only hi
+ * is the program's own limit, so a number above it is said to be above hi;
+ * one below lo, the least 32-bit value, is outside the whole range.
+ */
+static int
+badnum(int r, const char *role, int32_t lo, int32_t hi)
+{
+	if (r == readerror)
+		return flushed() ? cannot("read input", readerr)
+				 : cannot("write output", errno);
+	if (r == atend)
+		return bad("input ends before %s", role);
+	if (r == text)
+		return bad("%s \"%s\" is not a number", role, show());
+	if (word[0] != '-')
+		return bad("%s %s is above %" PRId32, role, show(), hi);
+	return bad(
+	    "%s %s is outside %" PRId32 " to %" PRId32, role, show(), lo, hi);
+}
+
+/*
+ * Write one answer; false if it cannot be written.  Answers go out when
+ * more input is awaited and at the end, not one by one.
+ */
+static bool
+put(const char *from, const char *to)
+{
+	size_t len = static_cast<size_t>(to - from);
+	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
 int
 main(int argc, char **)
 {
+	/* The longest header, 25 values, the break before the 16th, "\n". */
+	char out[sizeof "-2147483648! =" + 25 * 3 + 7 + 1];
+	int32_t n;
+	int r;
+
 	if (argc > 1) {
 		std::fputs("usage: factexp < input\n", stderr);
 		return 2;
 	}
-
-	char shown[showmax + sizeof "..."];
-	char why[96] = "";
-	int werr = 0;
-	int32_t n;
 	for (;;) {
-		const met got = next(&n, shown);
-		if (got == unreadable) {
-			std::snprintf(why, sizeof why, "cannot read input: %s",
-			    std::strerror(errno));
+		r = readnum(INT32_MIN, maxn, &n);
+		if (r == atend || r == text || (r == number && n == 0))
 			break;
-		}
-		if (got == toobig) {
-			std::snprintf(why, sizeof why,
-			    "n of %s is outside -2147483648 to 2147483647",
-			    shown);
-			break;
-		}
-		if (got != number || n == 0)
-			break;
-		if (n > maxn) {
-			std::snprintf(
-			    why, sizeof why, "n of %d is above %d", n, maxn);
-			break;
-		}
+		if (r != number)
+			return badnum(r, "n", INT32_MIN, maxn);
 
 		pos = 0;
 		t = 0;
-		std::printf("%3d! =", n);
+		char *at = pad3(out, n);
+		std::memcpy(at, "! =", 3);
+		at += 3;
 		/*
 		 * Legendre's formula: the exponent of p in n! is the sum of
 		 * n / p^k over the powers of p up to n.  A power is at most
@@ -166,26 +352,11 @@ main(int argc, char **)
 			int32_t e = 0;
 			for (int32_t power = p; power <= n; power *= p)
 				e += n / power;
-			print(e);
+			at = print(at, e);
 		}
-		std::putchar('\n');
-		if (std::ferror(stdout)) {
-			werr = errno != 0 ? errno : EIO;
-			break;
-		}
+		*at++ = '\n';
+		if (!put(out, at))
+			return cannot("write output", errno);
 	}
-
-	/* The error indicator alone must not pass for success. */
-	if (werr == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
-		werr = errno != 0 ? errno : EIO;
-	if (werr != 0) {
-		std::fprintf(stderr, "factexp: cannot write output: %s\n",
-		    std::strerror(werr));
-		return 1;
-	}
-	if (why[0] != '\0') {
-		std::fprintf(stderr, "factexp: %s\n", why);
-		return 1;
-	}
-	return 0;
+	return flushed() ? 0 : cannot("write output", errno);
 }

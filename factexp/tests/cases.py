@@ -11,7 +11,8 @@ A53 = (" 53! = 49 23 12  8  4  4  3  2  2  1  1  1  1  1  1\n"
        "        1\n")
 A100 = ("100! = 97 48 24 16  9  7  5  5  4  3  3  2  2  2  2\n"
         "        1  1  1  1  1  1  1  1  1  1\n")
-RANGE = r"factexp: n of %s is outside -2147483648 to 2147483647\n"
+ABOVE = r"factexp: line %d: n %s is above 100\n"
+BELOW = r"factexp: line %d: n %s is outside -2147483648 to 100\n"
 READERR = r"factexp: cannot read input: Input/output error\n"
 
 
@@ -47,21 +48,24 @@ CASES = [
                        ("5,", " 5"), ("2\0", ""), ("\0333", "\n")]
 ] + [
 
-    # Bad input: earlier answers written, nothing of the bad case.
-    ("101 is beyond the prime table", "5 101 7\n", A5, 1,
-     r"factexp: n of 101 is above 100\n"),
+    # Bad input: earlier answers written, nothing of the bad case.  Only
+    # the upper limit is the program's: below it lies the 32-bit range.
+    ("101 is beyond the prime table", "5\n\n101 7\n", A5, 1,
+     ABOVE % (3, "101")),
     ("the largest 32-bit value is above 100", "000000000000000000002147483647",
-     "", 1, r"factexp: n of 2147483647 is above 100\n"),
-    ("one above the 32-bit range", "5 2147483648 7", A5, 1,
-     RANGE % "2147483648"),
-    ("one below the 32-bit range", "-2147483649", "", 1,
-     RANGE % "-2147483649"),
+     "", 1, ABOVE % (1, "2147483647")),
+    ("one above the 32-bit range", "5\r\n2147483648 7", A5, 1,
+     ABOVE % (2, "2147483648")),
+    ("a plus sign is shown as written", "5 +0000101", A5, 1,
+     ABOVE % (1, r"\+101")),
+    ("one below the 32-bit range", "5\n-2147483649", A5, 1,
+     BELOW % (2, "-2147483649")),
     ("a long number is shown cut short", "-" + "9" * 40, "", 1,
-     RANGE % ("-" + "9" * 19 + r"\.\.\.")),
+     BELOW % (1, "-" + "9" * 19 + r"\.\.\.")),
     ("leading zeros are not shown", "0" * 19 + "2147483648", "", 1,
-     RANGE % "2147483648"),
+     ABOVE % (1, "2147483648")),
     ("leading zeros are not shown, the sign is", "-" + "0" * 30 + "9" * 30,
-     "", 1, RANGE % ("-" + "9" * 19 + r"\.\.\.")),
+     "", 1, BELOW % (1, "-" + "9" * 19 + r"\.\.\.")),
 
     # A read error ends the run as bad input, wherever it comes.
     ("a read error inside a number: nothing of its case",
@@ -69,6 +73,9 @@ CASES = [
     ("a read error where a case would begin", read_fails_after(b"5 53 "),
      A5 + A53, 1, READERR),
 ]
+
+# Each case is answered before more input arrives, not only at the 0.
+AT_ONCE = [[("5\n", A5), ("53 1\n", A53 + "  1! =\n")]]
 
 # 8197 bytes of answers, laid out so that with 4 KiB buffers the last write
 # to fail leaves nothing for the final flush: only the error indicator shows
