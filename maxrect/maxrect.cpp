@@ -10,14 +10,16 @@
  */
 
 #include <cerrno>
+#include <charconv>
+#include <cinttypes>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 constexpr int32_t maxsize = 101;
 constexpr int32_t side = maxsize + 1;
-constexpr int32_t showmax = 20;
 
 /*
  * Row r holds the running sums of row r of the current matrix: column j is
@@ -27,154 +29,256 @@ constexpr int32_t showmax = 20;
  */
 static int32_t mat[side][side];
 
-/* What next() met where a number should begin. */
-enum met { number, ended, text, toobig, unreadable };
+/*
+ * Input comes in blocks of this size.  A message shows at most the first
+ * shown bytes of a word; wordcap bytes of it are kept, enough for those and
+ * for more significant digits than any number in range has.
+ */
+constexpr size_t blocksize = 65536;
+constexpr int32_t shown = 20;
+constexpr int32_t wordcap = 64;
+
+/* What readnum met. */
+enum { number, atend, text, outofrange, readerror };
+
+static char inbuf[blocksize];
+static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool ended; /* the input has ended or failed: read no more */
+static int readerr; /* errno of the read that failed, or 0 */
+
+static int64_t line = 1; /* the input line of the next byte */
+static int64_t where; /* the line of the word last read, or of the end */
 
 /*
- * The latest word as a message shows it: its first showmax bytes, then
- * "..." if there were more, with every byte that is not printable ASCII,
- * and the quote and the backslash, written as an octal escape.  A number
- * is shown from its first significant digit, after its sign.
+ * The word last read, as a message shows it: the bytes as they stand for
+ * text, the sign and the digits from the first that is not 0 for a number.
+ * wordlen counts its bytes, past shown only as far as a message needs.
  */
-static char shown[4 * showmax + sizeof "..."];
+static char word[wordcap + 1];
+static int32_t wordlen;
 
-static void
-show(const unsigned char *word, int32_t len)
+/*
+ * The next block, and its first byte.  Every answer so far goes out before
+ * the wait for more input, so that none is held back while the input is; a
+ * failed write leaves the error flag of stdout set for the next answer.
+ */
+[[gnu::noinline]] static int
+refill()
 {
-	char *p = shown;
-	for (int32_t k = 0; k < len && k < showmax; k++) {
-		const unsigned char b = word[k];
-		if (b < ' ' || b > '~' || b == '"' || b == '\\') {
-			*p++ = '\\';
-			*p++ = (char)('0' + (b >> 6));
-			*p++ = (char)('0' + (b >> 3 & 7));
-			*p++ = (char)('0' + (b & 7));
-		} else
-			*p++ = (char)b;
+	if (ended)
+		return EOF;
+	std::fflush(stdout);
+	ssize_t got;
+	do
+		got = read(0, inbuf, sizeof inbuf);
+	while (got < 0 && errno == EINTR);
+	if (got <= 0) {
+		ended = true;
+		readerr = got < 0 ? errno : 0;
+		return EOF;
 	}
-	std::strcpy(p, len > showmax ? "..." : "");
+	next = inbuf + 1;
+	last = inbuf + got;
+	return static_cast<unsigned char>(inbuf[0]);
+}
+
+/* The next byte of standard input, or EOF at its end or on a failed read. */
+static int
+get()
+{
+	if (next < last)
+		return static_cast<unsigned char>(*next++);
+	return refill();
+}
+
+/* The six white-space bytes of the C locale. */
+static bool
+space(int c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 static bool
-white(int c)
+digit(int c)
 {
-	return c == ' ' || ('\t' <= c && c <= '\r');
+	return c >= '0' && c <= '9';
 }
 
 /*
- * Read one word, a run of bytes other than white space, and the byte that
- * ends it.  The word is a number only as a whole: an optional sign, then
- * decimal digits (leading zeros are not octal).  Its value is checked
- * against the 32-bit range digit by digit, so that no digit past the range
- * is ever stored, and the rest of an over-long number is still read.
+ * Read the next word, a run of bytes that are not white space, into *v if it
+ * is a number in lo to hi: an optional sign and decimal digits, the whole
+ * word, leading zeros not octal.  Returns number, atend (the end of input
+ * before a word), text, outofrange or readerror; where is the word's line.
+ * Leading zeros past the first shown bytes are not kept, so a number of any
+ * length still reads; a word cut short by a failed read is never taken.
  */
-static met
-next(int32_t *v)
+static int
+readnum(int64_t lo, int64_t hi, int64_t *v)
 {
-	int c;
-
-	do
-		c = getchar_unlocked();
-	while (white(c));
-	if (c == EOF)
-		return std::ferror(stdin) ? unreadable : ended;
-
-	/* The message's copies; a length of showmax + 1 means more. */
-	unsigned char raw[showmax + 1], sig[showmax + 1];
-	int32_t nraw = 0, nsig = 0;
-	const bool minus = c == '-';
-	/* 2^31 itself is in range only as -2147483648. */
-	const uint32_t limit = minus ? 2147483648u : 2147483647u;
-	uint32_t mag = 0;
-	bool digits = false, over = false, isnum = true, first = true;
-	for (; c != EOF && !white(c); c = getchar_unlocked(), first = false) {
-		if (nraw <= showmax)
-			raw[nraw++] = (unsigned char)c;
-		/*
-		 * Text ends the run wherever it stands, so once the message
-		 * has all it shows, the rest of the word is never read.
-		 */
-		if (!isnum && nraw > showmax)
-			break;
-		if (!isnum)
-			continue;
-		if (first && (c == '-' || c == '+')) {
-			sig[nsig++] = (unsigned char)c;
-			continue;
-		}
-		if (c < '0' || c > '9') {
-			isnum = false;
-			continue;
-		}
-		digits = true;
-		const uint32_t d = (uint32_t)(c - '0');
-		/* A digit is significant once one that is not 0 has come. */
-		if ((d != 0 || mag != 0 || over) && nsig <= showmax)
-			sig[nsig++] = (unsigned char)c;
-		if (over || mag > (limit - d) / 10)
-			over = true;
-		else
-			mag = mag * 10 + d;
+	int c = get();
+	bool brk = false;
+	for (; space(c); c = get()) {
+		brk = c == '\n';
+		line += brk;
 	}
-	if (c == EOF && std::ferror(stdin))
-		return unreadable;
-	if (!isnum || !digits) {
-		show(raw, nraw);
+	if (c == EOF) {
+		/* A line break at the very end closes the last line. */
+		where = line - (brk && line > 1);
+		return readerr != 0 ? readerror : atend;
+	}
+	where = line;
+	char w[wordcap + 1]; /* the word, copied to word only for a message */
+	int32_t len = 0;
+	if (c == '+' || c == '-') {
+		w[len++] = static_cast<char>(c);
+		c = get();
+	}
+	int32_t start = len;
+	for (; c == '0'; c = get())
+		if (len <= shown)
+			w[len++] = '0';
+	int32_t sig = len; /* where the significant digits begin */
+	/* A word that fills w has more digits than any number in range. */
+	for (; digit(c); c = get()) {
+		w[len] = static_cast<char>(c);
+		len += len < wordcap;
+	}
+	bool whole = c == EOF || space(c);
+	/*
+	 * Text ends the run wherever it stands, so once the message has all
+	 * it shows, the rest of the word is never read.
+	 */
+	for (; c != EOF && !space(c) && len <= shown; c = get())
+		w[len++] = static_cast<char>(c);
+	/* The white space after the word is left for the next read to count. */
+	if (space(c))
+		next--;
+	if (c == EOF && readerr != 0)
+		return readerror;
+	if (whole && len > start) {
+		int64_t value = 0;
+		auto [end, ec] = std::from_chars(
+		    w + start - (w[0] == '-'), w + len, value);
+		if (len < wordcap && ec == std::errc() && value >= lo
+		    && value <= hi) {
+			*v = value;
+			return number;
+		}
+	}
+	std::memcpy(word, w, static_cast<size_t>(len));
+	wordlen = len;
+	if (!whole || len == start)
 		return text;
-	}
-	if (mag == 0 && !over)
-		sig[nsig++] = '0';
-	show(sig, nsig);
-	if (over)
-		return toobig;
-	*v = (int32_t)(minus ? 0u - mag : mag);
-	return number;
+	/* The message shows the number from its first significant digit. */
+	sig -= sig == len;
+	std::memmove(word + start, word + sig, static_cast<size_t>(len - sig));
+	wordlen = len - (sig - start);
+	return outofrange;
 }
 
 /*
- * Flush the answers so far and report what is wrong; if they cannot be
- * written, that is what is reported.  The arguments are taken before the
- * flush, so that errno is still the one that a read left.
+ * The word last read, fit to be shown: at most shown bytes, then "..." if
+ * there were more, with a byte that is not printable ASCII, the quote and
+ * the backslash as an octal escape, so that no control byte reaches a
+ * terminal and a NUL cannot cut the message short.
+ */
+static const char *
+show()
+{
+	static char text[shown * 4 + 4];
+	int32_t at = 0;
+
+	for (int32_t k = 0; k < wordlen && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(word[k]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
+			text[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(text + at, 5, "\\%03o", c);
+	}
+	std::strcpy(text + at, wordlen > shown ? "..." : "");
+	return text;
+}
+
+/* Every answer so far has been written. */
+static bool
+flushed()
+{
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+/* A read or write that failed, and why: status 1. */
+static int
+cannot(const char *what, int err)
+{
+	std::fprintf(
+	    stderr, "maxrect: cannot %s: %s\n", what, std::strerror(err));
+	return 1;
+}
+
+/*
+ * Bad input, said after every answer so far with the line it is on: status
+ * 1.  If those answers cannot be written, that is what is said.
  */
 [[gnu::format(printf, 1, 2)]] static int
-fail(const char *what, ...)
+bad(const char *fmt, ...)
 {
-	char line[256];
 	va_list ap;
 
-	va_start(ap, what);
-	std::vsnprintf(line, sizeof line, what, ap);
+	if (!flushed())
+		return cannot("write output", errno);
+	std::fprintf(stderr, "maxrect: line %" PRId64 ": ", where);
+	va_start(ap, fmt);
+	std::vfprintf(stderr, fmt, ap);
 	va_end(ap);
-	if (std::fflush(stdout) != 0 || std::ferror(stdout))
-		std::snprintf(line, sizeof line, "cannot write output: %s",
-		    std::strerror(errno));
-	std::fprintf(stderr, "maxrect: %s\n", line);
+	std::fputc('\n', stderr);
 	return 1;
+}
+
+/* What readnum met where the number role, in lo to hi, should be. */
+static int
+badnum(int r, const char *role, int64_t lo, int64_t hi)
+{
+	if (r == readerror)
+		return flushed() ? cannot("read input", readerr)
+				 : cannot("write output", errno);
+	if (r == atend)
+		return bad("input ends before %s", role);
+	if (r == text)
+		return bad("%s \"%s\" is not a number", role, show());
+	return bad(
+	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
+}
+
+/* Write one answer line; false if it cannot be written. */
+static bool
+put(const char *from, const char *to)
+{
+	size_t len = static_cast<size_t>(to - from);
+	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
 int
 main(int argc, char **)
 {
+	char out[16]; /* a 32-bit sum and its line break */
+	int64_t v;
+	int got;
+
 	if (argc > 1) {
 		std::fputs("usage: maxrect < input\n", stderr);
 		return 2;
 	}
-
 	for (;;) {
-		int32_t n = 0;
-		met got = next(&n);
-		if (got == ended || got == text)
-			break;
-		if (got == unreadable)
-			return fail(
-			    "cannot read input: %s", std::strerror(errno));
 		/*
 		 * A size of 0 or below has no cells to answer from; whatever
 		 * the table's first cell holds belongs to an earlier case.
 		 */
-		if (got == toobig || n < 1 || n > maxsize)
-			return fail(
-			    "size %s is outside 1 to %d", shown, maxsize);
+		got = readnum(1, maxsize, &v);
+		if (got == atend || got == text)
+			break;
+		if (got != number)
+			return badnum(got, "size", 1, maxsize);
+		int32_t n = static_cast<int32_t>(v);
 
 		/*
 		 * A matrix cut short is not answered: the cells it did not
@@ -182,44 +286,34 @@ main(int argc, char **)
 		 */
 		for (int32_t r = 1; r <= n; r++)
 			for (int32_t j = 1; j <= n; j++) {
-				int32_t v = 0;
-				got = next(&v);
+				got = readnum(INT32_MIN, INT32_MAX, &v);
 				if (got == number) {
-					mat[r][j] = (int32_t)((uint32_t)v
-					    + (uint32_t)mat[r][j - 1]);
+					mat[r][j] = static_cast<int32_t>(
+					    static_cast<uint32_t>(v)
+					    + static_cast<uint32_t>(
+						mat[r][j - 1]));
 					continue;
 				}
-				if (got == unreadable)
-					return fail("cannot read input: %s",
-					    std::strerror(errno));
-				if (got == toobig)
-					return fail("value %s at row %d, "
-						    "column %d is outside "
-						    "-2147483648 to 2147483647",
-					    shown, r, j);
-				if (got == ended)
-					return fail("size %d matrix cut short "
-						    "by the end of input at "
-						    "row %d, column %d",
-					    n, r, j);
-				return fail("size %d matrix cut short by "
-					    "\"%s\" at row %d, column %d",
-				    n, shown, r, j);
+				char role[48];
+				std::snprintf(role, sizeof role,
+				    "value (row %d, column %d)", r, j);
+				return badnum(got, role, INT32_MIN, INT32_MAX);
 			}
 
 		/*
 		 * Every rectangle, rows r to k and columns i + 1 to j, is
 		 * compared once, right after its bottom row k is added; the
-		 * difference of two running sums is row k's share of it.  The
-		 * step walks the rows by pointer, ending one past row n (a
-		 * valid pointer even for n = 101), and takes both sums straight
-		 * from the row; adding one and subtracting the other gives the
-		 * same difference, since the sum wraps around in unsigned
-		 * arithmetic.  It counts the n + 1 - r rows down rather than
-		 * meeting an end pointer: with the length known beforehand,
-		 * g++ runs four right boundaries j at once in vector registers,
-		 * which the best sum allows, as no order of the comparisons
-		 * changes it.
+		 * difference of two running sums is row k's share of it.
+		 * From one step to the next only the bottom row moves down:
+		 * the two columns stay, so each step takes the same two cells
+		 * of the next row, and adding one and subtracting the other
+		 * gives the difference, since the sum wraps around in unsigned
+		 * arithmetic.  The rows walked are r to n, n + 1 - r of them,
+		 * known before the first step, so they are counted down; the
+		 * walk ends one past row n, at most one past the table's last
+		 * row.  Nothing carries from one step to the next but the
+		 * column-pair sum and the best sum, and the best sum is a
+		 * largest value, which no order of the comparisons changes.
 		 */
 		int32_t best = mat[1][1];
 		for (int32_t r = 1; r <= n; r++)
@@ -229,20 +323,21 @@ main(int argc, char **)
 					uint32_t sum = 0;
 					for (int32_t k = n + 1 - r; k > 0;
 					     k--, row++) {
-						sum += (uint32_t)(*row)[j];
-						sum -= (uint32_t)(*row)[i];
-						if (best < (int32_t)sum)
-							best = (int32_t)sum;
+						sum += static_cast<uint32_t>(
+						    (*row)[j]);
+						sum -= static_cast<uint32_t>(
+						    (*row)[i]);
+						const int32_t s
+						    = static_cast<int32_t>(sum);
+						if (best < s)
+							best = s;
 					}
 				}
 
-		/* Stdio drops its buffer when a write fails: check every line.
-		 */
-		if (std::printf("%d\n", best) < 0 || std::ferror(stdout))
-			return fail(
-			    "cannot write output: %s", std::strerror(errno));
+		char *at = std::to_chars(out, out + sizeof out, best).ptr;
+		*at++ = '\n';
+		if (!put(out, at))
+			return cannot("write output", errno);
 	}
-	if (std::fflush(stdout) != 0 || std::ferror(stdout))
-		return fail("cannot write output: %s", std::strerror(errno));
-	return 0;
+	return flushed() ? 0 : cannot("write output", errno);
 }

@@ -6,23 +6,24 @@ from harness import CLOSED, read_fails_after
 READ = r"maxrect: cannot read input: [^\n]+\n"
 
 
-def size(shown):
-    return r"maxrect: size %s is outside 1 to 101\n" % re.escape(shown)
+def size(line, shown):
+    return r"maxrect: line %d: size %s is outside 1 to 101\n" % (
+        line, re.escape(shown))
 
 
-def value(shown, r, c):
-    return (r"maxrect: value %s at row %d, column %d is outside "
-            r"-2147483648 to 2147483647\n" % (re.escape(shown), r, c))
+def value(line, shown, r, c):
+    return (r"maxrect: line %d: value \(row %d, column %d\) %s is outside "
+            r"-2147483648 to 2147483647\n" % (line, r, c, re.escape(shown)))
 
 
-def short_end(n, r, c):
-    return (r"maxrect: size %d matrix cut short by the end of input "
-            r"at row %d, column %d\n" % (n, r, c))
+def short_end(line, r, c):
+    return (r"maxrect: line %d: input ends before value "
+            r"\(row %d, column %d\)\n" % (line, r, c))
 
 
-def short_text(n, shown, r, c):
-    return (r'maxrect: size %d matrix cut short by "%s" at row %d, column %d\n'
-            % (n, re.escape(shown), r, c))
+def short_text(line, shown, r, c):
+    return (r'maxrect: line %d: value \(row %d, column %d\) "%s" is not a '
+            r"number\n" % (line, r, c, re.escape(shown)))
 
 
 def square(n, cell):
@@ -80,43 +81,50 @@ CASES = [
 ] + [
     # A size outside 1 to 101 is never answered, least of all from the
     # cell that an earlier case left at row 1, column 1.
-    ("size 0 first", "0", "", 1, size("0")),
-    ("size 0 after a case", "2 -5 -3 -4 -9 0 1 4", "-3\n", 1, size("0")),
-    ("a negative size", "1 4 -1", "4\n", 1, size("-1")),
-    ("size 102", "1 4 102 " + "1 " * 200, "4\n", 1, size("102")),
-    ("a size beyond 32 bits", "1 4 4294967297", "4\n", 1,
-     size("4294967297")),
+    ("size 0 first", "0", "", 1, size(1, "0")),
+    ("size 0 after a case, on line 3", "2 -5 -3\n-4 -9\n0 1 4", "-3\n", 1,
+     size(3, "0")),
+    ("a negative size after a CRLF", "1 4\r\n-1", "4\n", 1, size(2, "-1")),
+    ("size 102", "1 4 102 " + "1 " * 200, "4\n", 1, size(1, "102")),
+    # Only a line feed ends a line: not a vertical tab or a form feed.
+    ("a size beyond 32 bits", "1 4\v\f4294967297", "4\n", 1,
+     size(1, "4294967297")),
 
-    ("a value of 2^31", "1 2147483648", "", 1, value("2147483648", 1, 1)),
-    ("a value below -2^31", "2 1 2 3 -2147483649", "", 1,
-     value("-2147483649", 2, 2)),
+    ("a value of 2^31", "1 2147483648", "", 1,
+     value(1, "2147483648", 1, 1)),
+    ("a value below -2^31", "2\n1 2\n3 -2147483649", "", 1,
+     value(3, "-2147483649", 2, 2)),
     ("leading zeros do not count against the range",
      "1 -" + "0" * 30 + "2147483648", "-2147483648\n", 0, ""),
     ("an over-long value is shown cut", "1 3 2 1 +" + "9" * 40, "3\n", 1,
-     value("+" + "9" * 19 + "...", 1, 2)),
+     value(1, "+" + "9" * 19 + "...", 1, 2)),
     # A number out of range is shown without its leading zeros.
     ("a size with leading zeros", "1 5 " + "0" * 20 + "102", "5\n", 1,
-     size("102")),
+     size(1, "102")),
     ("a negative size with leading zeros", "1 5 -" + "0" * 20 + "1", "5\n",
-     1, size("-1")),
-    ("a size of zeros alone", "1 5 " + "0" * 30, "5\n", 1, size("0")),
+     1, size(1, "-1")),
+    ("a size of zeros alone", "1 5 " + "0" * 30, "5\n", 1,
+     size(1, "0")),
     ("a value with leading zeros", "1 " + "0" * 20 + "2147483648", "", 1,
-     value("2147483648", 1, 1)),
+     value(1, "2147483648", 1, 1)),
 
     # A matrix cut short is not answered from what an earlier case left.
-    ("cut short by the end of input", BIG + "3 1 2 3 4", "40040\n", 1,
-     short_end(3, 2, 2)),
-    ("cut short right after the size", "1 1 2", "1\n", 1, short_end(2, 1, 1)),
-    ("cut short by text", "2 1 2 x 4", "", 1, short_text(2, "x", 2, 1)),
-    # Not answered with the weight 4 and the run ended at ".5".
+    ("cut short by the end of input, on line 6", BIG + "3 1 2 3 4",
+     "40040\n", 1, short_end(6, 2, 2)),
+    # A line break at the very end closes the last line; it opens no other.
+    ("cut short by the end of input after a line break", "2\n1 2\n3\n",
+     "", 1, short_end(3, 2, 2)),
+    ("cut short right after the size", "1 1 2", "1\n", 1, short_end(1, 1, 1)),
+    ("cut short by text", "2\n1 2\nx 4", "", 1, short_text(3, "x", 2, 1)),
+    # Not answered with the value 4 and the run ended at ".5".
     ("cut short by a number running into text", "2 1 -2 3 4.5", "", 1,
-     short_text(2, "4.5", 2, 2)),
-    ("cut short by digits running into letters", "2 1 2x 3 4", "", 1,
-     short_text(2, "2x", 1, 2)),
+     short_text(1, "4.5", 2, 2)),
+    ("cut short by digits running into letters",
+     "3\n1 2 3\n4 5 6\n7 7x 9\n", "", 1, short_text(4, "7x", 3, 2)),
     ("cut short by a hexadecimal", "1 0x10", "", 1,
      short_text(1, "0x10", 1, 1)),
     ("cut short by a lone sign", "2 1 - 3 4", "", 1,
-     short_text(2, "-", 1, 2)),
+     short_text(1, "-", 1, 2)),
     ("digits past the range and then text are text", "1 " + "9" * 25 + "x",
      "", 1, short_text(1, "9" * 20 + "...", 1, 1)),
     ("long text is shown cut", "1 " + "abc" * 30, "", 1,
@@ -138,6 +146,9 @@ CASES = [
     ("a read error in text where a size would begin",
      read_fails_after(b"1 4 end"), "4\n", 1, READ),
 ]
+
+# Each case is answered before more input arrives, not held in a buffer.
+AT_ONCE = [[("2 1 -2 3 4\n", "7\n"), ("1 -7\n", "-7\n")]]
 
 # Some 9 KiB of answers, more than one buffer of output.
 LONG_INPUT = "1 -1000000\n" * 1000
