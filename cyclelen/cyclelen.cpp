@@ -10,10 +10,13 @@
 
 #include <bit>
 #include <cerrno>
+#include <charconv>
+#include <cinttypes>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 /*
  * The start values whose sequence runs into 0, in signed order.  In 32-bit
@@ -21,120 +24,41 @@
  * 1431655765 + 1 wraps to 0, and apart from 0 the map's only cycle is 1 4 2
  * (every start value has been checked).
  */
-static const int32_t stuck[] = { -1431655766, -477218589, 0, 1431655765 };
+constexpr int32_t stuck[] = { -1431655766, -477218589, 0, 1431655765 };
 
 /*
- * A message shows at most this many bytes of the offending token, each as an
- * octal escape of four characters at worst, between quotes and then "...".
+ * A range of more than this many start values takes long enough to search
+ * that the answers before it go out first.
  */
+constexpr int64_t longrange = 1000000;
+
+/*
+ * Input comes in blocks of this size.  A message shows at most the first
+ * shown bytes of a word; wordcap bytes of it are kept, enough for those and
+ * for more significant digits than any number in range has.
+ */
+constexpr size_t blocksize = 65536;
 constexpr int32_t shown = 20;
-constexpr int32_t textsize = shown * 4 + 6;
+constexpr int32_t wordcap = 64;
 
 /* What readnum met. */
-enum { number, end, notnumber, toolarge, readerror };
+enum { number, atend, text, outofrange, readerror };
 
-/* The token that the last read refused, fit to be shown in a message. */
-static char text[textsize];
+static char inbuf[blocksize];
+static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool ended; /* the input has ended or failed: read no more */
+static int readerr; /* errno of the read that failed, or 0 */
 
-static bool
-space(int c)
-{
-	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f'
-	    || c == '\r';
-}
-
-static bool
-digit(int c)
-{
-	return c >= '0' && c <= '9';
-}
+static int64_t line = 1; /* the input line of the next byte */
+static int64_t where; /* the line of the word last read, or of the end */
 
 /*
- * Put the first bytes of a refused token, of which n were seen, into text:
- * a byte outside printable ASCII, a quote or a backslash becomes an octal
- * escape, so that no control byte reaches a terminal and a NUL cannot cut
- * the message short.
+ * The word last read, as a message shows it: the bytes as they stand for
+ * text, the sign and the digits from the first that is not 0 for a number.
+ * wordlen counts its bytes, past shown only as far as a message needs.
  */
-static void
-show(const char *raw, int32_t n, bool quote)
-{
-	int32_t at = 0;
-
-	if (quote)
-		text[at++] = '"';
-	for (int32_t i = 0; i < n && i < shown; i++) {
-		unsigned char c = static_cast<unsigned char>(raw[i]);
-		if (c > ' ' && c < 127 && c != '"' && c != '\\')
-			text[at++] = static_cast<char>(c);
-		else
-			at += std::snprintf(text + at, 5, "\\%03o", c);
-	}
-	if (quote)
-		text[at++] = '"';
-	std::strcpy(text + at, n > shown ? "..." : "");
-}
-
-/*
- * Read one token and take it as a 32-bit signed decimal if the whole token
- * is one: an optional sign, then digits, leading zeros not octal.  So 2.9
- * and 12x are text, not a number and then text.  A number out of range is
- * left in text without its leading zeros, other text as it stands; reading
- * text stops once a message has seen enough of it.
- */
-static int
-readnum(int32_t *v)
-{
-	int c;
-
-	while (space(c = getchar_unlocked()))
-		;
-	if (c == EOF)
-		return std::ferror(stdin) ? readerror : end;
-
-	/*
-	 * raw keeps the first bytes of the token, sig its sign and its digits
-	 * from the first that is not 0; one byte past shown tells a cut.
-	 */
-	char raw[shown + 1], sig[shown + 1];
-	int32_t n = 0, nsig = 0;
-	bool minus = c == '-', digits = false, isnum = true;
-	/* The magnitude is held in 64 bits and stops growing once too large. */
-	const int64_t limit = minus ? 2147483648 : 2147483647;
-	int64_t m = 0;
-	if (c == '-' || c == '+') {
-		raw[n++] = sig[nsig++] = static_cast<char>(c);
-		c = getchar_unlocked();
-	}
-	for (; c != EOF && !space(c); c = getchar_unlocked()) {
-		if (n <= shown)
-			raw[n++] = static_cast<char>(c);
-		if (!isnum || !digit(c)) {
-			isnum = false;
-			if (n > shown)
-				break;
-			continue;
-		}
-		digits = true;
-		if (m == 0 && c == '0')
-			continue;
-		if (nsig <= shown)
-			sig[nsig++] = static_cast<char>(c);
-		if (m <= limit)
-			m = m * 10 + (c - '0');
-	}
-	if (std::ferror(stdin))
-		return readerror;
-	if (!isnum || !digits) {
-		show(raw, n, true);
-		return notnumber;
-	}
-	if (m > limit) {
-		show(sig, nsig, false);
-		return toolarge;
-	}
-	*v = static_cast<int32_t>(minus ? -m : m);
-	return number;
-}
+static char word[wordcap + 1];
+static int32_t wordlen;
 
 /*
  * The cycle length of a, counting a and the final 1.  3a + 1 of an odd a is
@@ -163,53 +87,231 @@ alg(uint32_t a)
 }
 
 /*
- * End the run with one line on standard error.  The answers so far are
- * flushed first; if that fails, the failed write is what is reported.
+ * The next block, and its first byte.  Every answer so far goes out before
+ * the wait for more input, so that none is held back while the input is; a
+ * failed write leaves the error flag of stdout set for the next answer.
+ */
+[[gnu::noinline]] static int
+refill()
+{
+	if (ended)
+		return EOF;
+	std::fflush(stdout);
+	ssize_t got;
+	do
+		got = read(0, inbuf, sizeof inbuf);
+	while (got < 0 && errno == EINTR);
+	if (got <= 0) {
+		ended = true;
+		readerr = got < 0 ? errno : 0;
+		return EOF;
+	}
+	next = inbuf + 1;
+	last = inbuf + got;
+	return static_cast<unsigned char>(inbuf[0]);
+}
+
+/* The next byte of standard input, or EOF at its end or on a failed read. */
+static int
+get()
+{
+	if (next < last)
+		return static_cast<unsigned char>(*next++);
+	return refill();
+}
+
+/* The six white-space bytes of the C locale. */
+static bool
+space(int c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+static bool
+digit(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
+/*
+ * Read the next word, a run of bytes that are not white space, into *v if it
+ * is a number in lo to hi: an optional sign and decimal digits, the whole
+ * word, leading zeros not octal.  Returns number, atend (the end of input
+ * before a word), text, outofrange or readerror; where is the word's line.
+ * Leading zeros past the first shown bytes are not kept, so a number of any
+ * length still reads; a word cut short by a failed read is never taken.
+ */
+static int
+readnum(int64_t lo, int64_t hi, int64_t *v)
+{
+	int c = get();
+	bool brk = false;
+	for (; space(c); c = get()) {
+		brk = c == '\n';
+		line += brk;
+	}
+	if (c == EOF) {
+		/* A line break at the very end closes the last line. */
+		where = line - (brk && line > 1);
+		return readerr != 0 ? readerror : atend;
+	}
+	where = line;
+	char w[wordcap + 1]; /* the word, copied to word only for a message */
+	int32_t len = 0;
+	if (c == '+' || c == '-') {
+		w[len++] = static_cast<char>(c);
+		c = get();
+	}
+	int32_t start = len;
+	for (; c == '0'; c = get())
+		if (len <= shown)
+			w[len++] = '0';
+	int32_t sig = len; /* where the significant digits begin */
+	/* A word that fills w has more digits than any number in range. */
+	for (; digit(c); c = get()) {
+		w[len] = static_cast<char>(c);
+		len += len < wordcap;
+	}
+	bool whole = c == EOF || space(c);
+	/*
+	 * Text ends the run wherever it stands, so once the message has all
+	 * it shows, the rest of the word is never read.
+	 */
+	for (; c != EOF && !space(c) && len <= shown; c = get())
+		w[len++] = static_cast<char>(c);
+	/* The white space after the word is left for the next read to count. */
+	if (space(c))
+		next--;
+	if (c == EOF && readerr != 0)
+		return readerror;
+	if (whole && len > start) {
+		int64_t value = 0;
+		auto [end, ec] = std::from_chars(
+		    w + start - (w[0] == '-'), w + len, value);
+		if (len < wordcap && ec == std::errc() && value >= lo
+		    && value <= hi) {
+			*v = value;
+			return number;
+		}
+	}
+	std::memcpy(word, w, static_cast<size_t>(len));
+	wordlen = len;
+	if (!whole || len == start)
+		return text;
+	/* The message shows the number from its first significant digit. */
+	sig -= sig == len;
+	std::memmove(word + start, word + sig, static_cast<size_t>(len - sig));
+	wordlen = len - (sig - start);
+	return outofrange;
+}
+
+/*
+ * The word last read, fit to be shown: at most shown bytes, then "..." if
+ * there were more, with a byte that is not printable ASCII, the quote and
+ * the backslash as an octal escape, so that no control byte reaches a
+ * terminal and a NUL cannot cut the message short.
+ */
+static const char *
+show()
+{
+	static char text[shown * 4 + 4];
+	int32_t at = 0;
+
+	for (int32_t k = 0; k < wordlen && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(word[k]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
+			text[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(text + at, 5, "\\%03o", c);
+	}
+	std::strcpy(text + at, wordlen > shown ? "..." : "");
+	return text;
+}
+
+/* Every answer so far has been written. */
+static bool
+flushed()
+{
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+/* A read or write that failed, and why: status 1. */
+static int
+cannot(const char *what, int err)
+{
+	std::fprintf(
+	    stderr, "cyclelen: cannot %s: %s\n", what, std::strerror(err));
+	return 1;
+}
+
+/*
+ * Bad input, said after every answer so far with the line it is on: status
+ * 1.  If those answers cannot be written, that is what is said.
  */
 [[gnu::format(printf, 1, 2)]] static int
-fail(const char *fmt, ...)
+bad(const char *fmt, ...)
 {
-	if (std::fflush(stdout) != 0) {
-		std::fprintf(stderr, "cyclelen: cannot write output: %s\n",
-		    std::strerror(errno));
-		return 1;
-	}
 	va_list ap;
+
+	if (!flushed())
+		return cannot("write output", errno);
+	std::fprintf(stderr, "cyclelen: line %" PRId64 ": ", where);
 	va_start(ap, fmt);
-	std::fputs("cyclelen: ", stderr);
 	std::vfprintf(stderr, fmt, ap);
-	std::fputc('\n', stderr);
 	va_end(ap);
+	std::fputc('\n', stderr);
 	return 1;
+}
+
+/* What readnum met where the number role, in lo to hi, should be. */
+static int
+badnum(int r, const char *role, int64_t lo, int64_t hi)
+{
+	if (r == readerror)
+		return flushed() ? cannot("read input", readerr)
+				 : cannot("write output", errno);
+	if (r == atend)
+		return bad("input ends before %s", role);
+	if (r == text)
+		return bad("%s \"%s\" is not a number", role, show());
+	return bad(
+	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
+}
+
+/*
+ * Write one answer line; false if it cannot be written.  The line waits in
+ * the buffer, and a failed flush of the lines before it shows here too.
+ */
+static bool
+put(const char *from, const char *to)
+{
+	size_t len = static_cast<size_t>(to - from);
+	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
 int
 main(int argc, char **)
 {
+	char out[40]; /* three 32-bit numbers */
+	int64_t v;
+	int r;
+
 	if (argc > 1) {
 		std::fputs("usage: cyclelen < input\n", stderr);
 		return 2;
 	}
 	for (;;) {
-		int32_t first, second;
-		int r = readnum(&first);
-		if (r == end || r == notnumber)
+		r = readnum(INT32_MIN, INT32_MAX, &v);
+		if (r == atend || r == text)
 			break;
-		if (r == number) {
-			r = readnum(&second);
-			if (r == end)
-				return fail(
-				    "lone number %d at end of input", first);
-			if (r == notnumber)
-				return fail(
-				    "%s after %d is not a number", text, first);
-		}
-		if (r == readerror)
-			return fail(
-			    "cannot read input: %s", std::strerror(errno));
-		if (r == toolarge)
-			return fail(
-			    "%s is outside -2147483648 to 2147483647", text);
+		if (r != number)
+			return badnum(r, "first bound", INT32_MIN, INT32_MAX);
+		int32_t first = static_cast<int32_t>(v);
+
+		r = readnum(INT32_MIN, INT32_MAX, &v);
+		if (r != number)
+			return badnum(r, "second bound", INT32_MIN, INT32_MAX);
+		int32_t second = static_cast<int32_t>(v);
 
 		int32_t lo = first < second ? first : second;
 		int32_t hi = first < second ? second : first;
@@ -217,14 +319,18 @@ main(int argc, char **)
 			if (s < lo || hi < s)
 				continue;
 			if (s >= 0)
-				return fail("%d to %d holds start value %d, "
-					    "which never reaches 1",
+				return bad(
+				    "range %d to %d holds start value %d, "
+				    "which never reaches 1",
 				    lo, hi, s);
-			return fail("%d to %d holds %d, start value %u, which "
-				    "never reaches 1",
+			return bad("range %d to %d holds %d, start value %u, "
+				   "which never reaches 1",
 			    lo, hi, s, static_cast<uint32_t>(s));
 		}
 
+		/* A failed flush leaves the error flag for put to find. */
+		if (static_cast<int64_t>(hi) - lo >= longrange)
+			std::fflush(stdout);
 		/* k stops at hi before it could step past 2147483647. */
 		int32_t max = 0;
 		for (int32_t k = lo;; k++) {
@@ -234,13 +340,17 @@ main(int argc, char **)
 			if (k == hi)
 				break;
 		}
-		/* A failed write drops the buffer, so it is caught here. */
-		std::printf("%d %d %d\n", first, second, max);
-		if (std::ferror(stdout))
-			return fail(
-			    "cannot write output: %s", std::strerror(errno));
+
+		/* The bounds as read, then the answer, blanks between. */
+		int32_t field[] = { first, second, max };
+		char *at = out;
+		for (int32_t n : field) {
+			at = std::to_chars(at, out + sizeof out, n).ptr;
+			*at++ = ' ';
+		}
+		at[-1] = '\n';
+		if (!put(out, at))
+			return cannot("write output", errno);
 	}
-	if (std::fflush(stdout) != 0 || std::ferror(stdout))
-		return fail("cannot write output: %s", std::strerror(errno));
-	return 0;
+	return flushed() ? 0 : cannot("write output", errno);
 }

@@ -9,6 +9,9 @@ def refused(what):
     return re.escape("cyclelen: %s\n" % what)
 
 
+B32 = "is outside -2147483648 to 2147483647"
+
+
 CASES = [
     # name, stdin, stdout, status, stderr
     ("four ranges", "1 10\n150 250\n201 210\n900 999\n",
@@ -51,39 +54,42 @@ CASES = [
     ("hex is not a number where a pair begins",
      "1 10 0x10 5", "1 10 20\n", 0, ""),
 
-    # Bad input.
+    # Bad input: the line of the offending word, and which bound it is.
     ("lone number at the end", "1 10\n7\n", "1 10 20\n", 1,
-     refused("lone number 7 at end of input")),
+     refused("line 2: input ends before second bound")),
+    # A line break at the very end closes the last line; it opens none.
+    ("lone number, then an empty line", "1 10\n7\n\n", "1 10 20\n", 1,
+     refused("line 3: input ends before second bound")),
     ("pair cut short by a non-number", "1 10\n7 x\n", "1 10 20\n", 1,
-     refused('"x" after 7 is not a number')),
+     refused('line 2: second bound "x" is not a number')),
     ("a sign without digits cuts a pair short", "1 10\n7 -x\n", "1 10 20\n",
-     1, refused('"-x" after 7 is not a number')),
-    ("text after digits cuts a pair short", "1 2 1 2.9\n", "1 2 2\n", 1,
-     refused('"2.9" after 1 is not a number')),
+     1, refused('line 2: second bound "-x" is not a number')),
+    ("text after digits cuts a pair short", "1 2 1\n\n2.9\n", "1 2 2\n", 1,
+     refused('line 3: second bound "2.9" is not a number')),
     ("the whole token is quoted", "1 12x 3 4\n", "", 1,
-     refused('"12x" after 1 is not a number')),
+     refused('line 1: second bound "12x" is not a number')),
     # Quoted text never carries a raw byte to the terminal.
-    ("a NUL in quoted text", b"7 \0abc", "", 1,
-     refused('"\\000abc" after 7 is not a number')),
+    ("a NUL in quoted text", b"\n7 \0abc", "", 1,
+     refused('line 2: second bound "\\000abc" is not a number')),
     ("an escape sequence in quoted text", b"7 \033[31mred", "", 1,
-     refused('"\\033[31mred" after 7 is not a number')),
+     refused('line 1: second bound "\\033[31mred" is not a number')),
     ("quote, backslash and a high byte in quoted text", b'7 a"b\\c\xff', "",
-     1, refused('"a\\042b\\134c\\377" after 7 is not a number')),
+     1, refused('line 1: second bound "a\\042b\\134c\\377" is not a number')),
     ("twenty bytes of text are quoted whole", "7 " + "x" * 20, "", 1,
-     refused('"' + "x" * 20 + '" after 7 is not a number')),
+     refused('line 1: second bound "' + "x" * 20 + '" is not a number')),
     ("longer text is quoted cut short", "7 " + "y" * 5000, "", 1,
-     refused('"' + "y" * 20 + '"... after 7 is not a number')),
+     refused('line 1: second bound "' + "y" * 20 + '..." is not a number')),
     ("bound just above the range", "1 10\n2147483648 1\n", "1 10 20\n", 1,
-     refused("2147483648 is outside -2147483648 to 2147483647")),
-    ("bound just below the range", "1 -2147483649\n", "", 1,
-     refused("-2147483649 is outside -2147483648 to 2147483647")),
+     refused("line 2: first bound 2147483648 " + B32)),
+    ("bound just below the range", "1\n-2147483649\n", "", 1,
+     refused("line 2: second bound -2147483649 " + B32)),
     ("a long number is shown cut short", "1 " + "9" * 5000 + "\n", "", 1,
-     refused("9" * 20 + "... is outside -2147483648 to 2147483647")),
+     refused("line 1: second bound " + "9" * 20 + "... " + B32)),
     ("twenty digits are shown whole", "1 " + "9" * 20 + "\n", "", 1,
-     refused("9" * 20 + " is outside -2147483648 to 2147483647")),
+     refused("line 1: second bound " + "9" * 20 + " " + B32)),
     ("a number out of range is shown without its leading zeros",
      "1 -" + "0" * 30 + "2147483649\n", "", 1,
-     refused("-2147483649 is outside -2147483648 to 2147483647")),
+     refused("line 1: second bound -2147483649 " + B32)),
     ("leading zeros do not make a number long",
      "0000000000000000000000001 00000000000000000000000022\n"
      "-" + "0" * 30 + "2147483648 -2147483648\n",
@@ -99,22 +105,27 @@ CASES += [("read error after " + repr(data),
 
 # Each of these ranges holds a start value that runs into 0.  The widest
 # would take hours to search, so it shows that the range is refused first.
+# The message is on the line of the second bound.
 STUCK = [
-    ("0 0", "0 to 0 holds start value 0"),
-    ("5 -5", "-5 to 5 holds start value 0"),
-    ("1431655765 1431655765",
+    ("0 0", 2, "0 to 0 holds start value 0"),
+    ("5\n-5", 3, "-5 to 5 holds start value 0"),
+    ("1431655765 1431655765", 2,
      "1431655765 to 1431655765 holds start value 1431655765"),
-    ("-1431655760 -1431655770", "-1431655770 to -1431655760 holds "
+    ("-1431655760 -1431655770", 2, "-1431655770 to -1431655760 holds "
      "-1431655766, start value 2863311530"),
-    ("-477218589 -477218589",
+    ("-477218589 -477218589", 2,
      "-477218589 to -477218589 holds -477218589, start value 3817748707"),
-    ("-2147483648 2147483647", "-2147483648 to 2147483647 holds "
+    ("-2147483648 2147483647", 2, "-2147483648 to 2147483647 holds "
      "-1431655766, start value 2863311530"),
 ]
 CASES += [("range holding a value that never reaches 1: " + pair,
            "1 10\n%s\n3 4\n" % pair, "1 10 20\n", 1,
-           refused(message + ", which never reaches 1"))
-          for pair, message in STUCK]
+           refused("line %d: range %s, which never reaches 1"
+                   % (line, message)))
+          for pair, line, message in STUCK]
+
+# The first answer comes before the long search of the second range.
+AT_ONCE = [[("1 10\n1 60000000\n", "1 10 20\n")]]
 
 # Answers that fill several buffers, for a write that fails mid-run.
 LONG_INPUT = "1 10\n" * 2000
