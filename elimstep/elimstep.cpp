@@ -299,26 +299,37 @@ main(int argc, char **)
 			int32_t cursor = 1;
 			while (count(item, n) != 1) {
 				/*
-				 * Each move either turns at the wrap position n
-				 * or looks at one item, counting it if it is
-				 * on. The tally grows by at most 1 a move, so
-				 * of the next m - tally moves before the wrap
-				 * position only the last can end the pass: they
-				 * run without that test.  The last move counts,
-				 * so the cursor ends past the m-th item on and
-				 * steps back onto it.
+				 * A pass counts m items on from the cursor,
+				 * turning from item n - 1 to item 0 at the wrap
+				 * position n.  The wrap position is the same
+				 * for every pass of a case, but where a pass
+				 * starts and how many items on it still needs
+				 * change from pass to pass, and a large step
+				 * goes round a thinning circle several times.
+				 * So the items on from the cursor up to the
+				 * wrap position are counted first, a stretch
+				 * that always ends at n; if fewer than the pass
+				 * still needs are there, the pass turns at the
+				 * wrap position with them counted, and every
+				 * later stretch is the whole circle, which
+				 * holds the two or more items on that count
+				 * found.  Only the stretch where the pass ends
+				 * is walked move by move, up to the m-th item
+				 * on, which the pass switches off.
 				 */
 				int32_t tally = 0;
+				for (;;) {
+					int32_t ahead = 0;
+					for (int32_t k = cursor; k < n; ++k)
+						ahead += item[k] == 0;
+					if (tally + ahead >= m)
+						break;
+					tally += ahead;
+					cursor = 0;
+				}
 				while (tally < m) {
-					if (cursor == n) {
-						cursor = 0;
-						continue;
-					}
-					int32_t end = cursor + (m - tally);
-					if (end > n)
-						end = n;
-					for (; cursor < end; ++cursor)
-						tally += item[cursor] == 0;
+					tally += item[cursor] == 0;
+					++cursor;
 				}
 				--cursor;
 				item[cursor] = 1;
