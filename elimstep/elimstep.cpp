@@ -2,27 +2,53 @@
  * elimstep: for each count n, the least step m that leaves item 12 last when
  * items 0 to n - 1 stand in a circle, item 0 goes off first and then each
  * m-th item still on, counting on from the one last off.  Input: counts 13 to
- * 100, whole "%d" tokens, up to a 0, the end of input or a non-number token.
- * Output: "%d\n" per count.  Exit 0; 1 with one line on stderr on a count
- * outside 13 to 100 or a failed read or write; 2 if given any argument.
+ * 100, whole "%d" words.  Output: "%d\n" per count.  Exit status 0 at a
+ * count of 0, at the end of input or at text where a count would begin, 1 on
+ * a count outside 13 to 100 or a failed read or write, 2 if given any
+ * argument.
  */
 
-#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cinttypes>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 /* The item table holds the largest circle; item 12 needs 13 items. */
-static const int32_t tablesize = 100;
-static const int32_t minitems = 13;
-static const int32_t survivor = 12;
+constexpr int32_t tablesize = 100;
+constexpr int32_t minitems = 13;
+constexpr int32_t survivor = 12;
 
-/* How much of an over-long number a message shows. */
-static const int textcap = 20;
+/*
+ * Input comes in blocks of this size.  A message shows at most the first
+ * shown bytes of a word; wordcap bytes of it are kept, enough for those and
+ * for more significant digits than any number in range has.
+ */
+constexpr size_t blocksize = 65536;
+constexpr int32_t shown = 20;
+constexpr int32_t wordcap = 64;
 
-/* What readnum() met. */
-enum { number, endinput, text, outofrange, readerror };
+/* What readnum met. */
+enum { number, atend, text, outofrange, readerror };
+
+static char inbuf[blocksize];
+static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool ended; /* the input has ended or failed: read no more */
+static int readerr; /* errno of the read that failed, or 0 */
+
+static int64_t line = 1; /* the input line of the next byte */
+static int64_t where; /* the line of the word last read, or of the end */
+
+/*
+ * The word last read, as a message shows it: the bytes as they stand for
+ * text, the sign and the digits from the first that is not 0 for a number.
+ * wordlen counts its bytes, past shown only as far as a message needs.
+ */
+static char word[wordcap + 1];
+static int32_t wordlen;
 
 /*
  * Returns 1 when at most one of the first len entries is on (0), else 2,
@@ -39,98 +65,232 @@ count(const int32_t *item, int32_t len)
 }
 
 /*
- * Reads one token, a run of bytes that are not white space, and takes it as
- * a number only if the whole of it is one: an optional sign, then decimal
- * digits, leading zeros not octal.  For the message, shown gets the sign and
- * the digits without their leading zeros, the first textcap bytes of them
- * followed by "..." if there are more.  A read error anywhere, even after
- * the last digit, makes the token unknown.
+ * The next block, and its first byte.  Every answer so far goes out before
+ * the wait for more input, so that none is held back while the input is; a
+ * failed write leaves the error flag of stdout set for the next answer.
+ */
+[[gnu::noinline]] static int
+refill()
+{
+	if (ended)
+		return EOF;
+	std::fflush(stdout);
+	ssize_t got;
+	do
+		got = read(0, inbuf, sizeof inbuf);
+	while (got < 0 && errno == EINTR);
+	if (got <= 0) {
+		ended = true;
+		readerr = got < 0 ? errno : 0;
+		return EOF;
+	}
+	next = inbuf + 1;
+	last = inbuf + got;
+	return static_cast<unsigned char>(inbuf[0]);
+}
+
+/* The next byte of standard input, or EOF at its end or on a failed read. */
+static int
+get()
+{
+	if (next < last)
+		return static_cast<unsigned char>(*next++);
+	return refill();
+}
+
+/* The six white-space bytes of the C locale. */
+static bool
+space(int c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+static bool
+digit(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
+/*
+ * Read the next word, a run of bytes that are not white space, into *v if it
+ * is 0 or a number in lo to hi: an optional sign and decimal digits, the whole
+ * word, leading zeros not octal.  Returns number, atend (the end of input
+ * before a word), text, outofrange or readerror; where is the word's line.
+ * Leading zeros past the first shown bytes are not kept, so a number of any
+ * length still reads; a word cut short by a failed read is never taken.
  */
 static int
-readnum(int32_t *v, char *shown)
+readnum(int32_t lo, int32_t hi, int32_t *v)
 {
-	int c;
-	do
-		c = std::getchar();
-	while (std::isspace(c));
-	if (c == EOF)
-		return std::ferror(stdin) ? readerror : endinput;
-	int len = 0;
-	bool minus = c == '-';
-	if (c == '-' || c == '+') {
-		shown[len++] = static_cast<char>(c);
-		c = std::getchar();
+	int c = get();
+	bool brk = false;
+	for (; space(c); c = get()) {
+		brk = c == '\n';
+		line += brk;
 	}
-	/* The magnitude stops growing once past 2^31, so it cannot wrap. */
-	const int64_t limit = int64_t { INT32_MAX } + (minus ? 1 : 0);
-	int64_t mag = 0;
-	bool digits = false, whole = true, over = false, more = false;
-	int seen = 0;
-	for (; c != EOF && !std::isspace(c); c = std::getchar()) {
-		/*
-		 * Text ends the run, so past as many bytes as other messages
-		 * show, the rest of the word is never read.
-		 */
-		if (!whole && ++seen > textcap)
-			break;
-		if (c < '0' || c > '9') {
-			whole = false;
-			continue;
-		}
-		digits = true;
-		if (mag == 0 && c == '0')
-			continue;
-		if (len < textcap)
-			shown[len++] = static_cast<char>(c);
-		else
-			more = true;
-		if (!over) {
-			mag = mag * 10 + (c - '0');
-			over = mag > limit;
-		}
+	if (c == EOF) {
+		/* A line break at the very end closes the last line. */
+		where = line - (brk && line > 1);
+		return readerr != 0 ? readerror : atend;
 	}
-	if (std::ferror(stdin))
+	where = line;
+	char w[wordcap + 1]; /* the word, copied to word only for a message */
+	int32_t len = 0;
+	if (c == '+' || c == '-') {
+		w[len++] = static_cast<char>(c);
+		c = get();
+	}
+	int32_t start = len;
+	for (; c == '0'; c = get())
+		if (len <= shown)
+			w[len++] = '0';
+	int32_t sig = len; /* where the significant digits begin */
+	/* A word that fills w has more digits than any number in range. */
+	for (; digit(c); c = get()) {
+		w[len] = static_cast<char>(c);
+		len += len < wordcap;
+	}
+	bool whole = c == EOF || space(c);
+	/*
+	 * Text ends the run wherever it stands, so once the message has all
+	 * it shows, the rest of the word is never read.
+	 */
+	for (; c != EOF && !space(c) && len <= shown; c = get())
+		w[len++] = static_cast<char>(c);
+	/* The white space after the word is left for the next read to count. */
+	if (space(c))
+		next--;
+	if (c == EOF && readerr != 0)
 		return readerror;
-	if (!digits || !whole)
+	if (whole && len > start) {
+		int32_t value = 0;
+		auto [end, ec] = std::from_chars(
+		    w + start - (w[0] == '-'), w + len, value);
+		/* A count of 0 ends the run, whatever the limits. */
+		if (len < wordcap && ec == std::errc()
+		    && (value == 0 || (value >= lo && value <= hi))) {
+			*v = value;
+			return number;
+		}
+	}
+	std::memcpy(word, w, static_cast<size_t>(len));
+	wordlen = len;
+	if (!whole || len == start)
 		return text;
-	std::strcpy(shown + len, more ? "..." : "");
-	if (over)
-		return outofrange;
-	*v = static_cast<int32_t>(minus ? -mag : mag);
-	return number;
+	/* The message shows the number from its first significant digit. */
+	sig -= sig == len;
+	std::memmove(word + start, word + sig, static_cast<size_t>(len - sig));
+	wordlen = len - (sig - start);
+	return outofrange;
+}
+
+/*
+ * The word last read, fit to be shown: at most shown bytes, then "..." if
+ * there were more, with a byte that is not printable ASCII, the quote and
+ * the backslash as an octal escape, so that no control byte reaches a
+ * terminal and a NUL cannot cut the message short.
+ */
+static const char *
+show()
+{
+	static char text[shown * 4 + 4];
+	int32_t at = 0;
+
+	for (int32_t k = 0; k < wordlen && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(word[k]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
+			text[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(text + at, 5, "\\%03o", c);
+	}
+	std::strcpy(text + at, wordlen > shown ? "..." : "");
+	return text;
+}
+
+/* Every answer so far has been written. */
+static bool
+flushed()
+{
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+/* A read or write that failed, and why: status 1. */
+static int
+cannot(const char *what, int err)
+{
+	std::fprintf(
+	    stderr, "elimstep: cannot %s: %s\n", what, std::strerror(err));
+	return 1;
+}
+
+/*
+ * Bad input, said after every answer so far with the line it is on: status
+ * 1.  If those answers cannot be written, that is what is said.
+ */
+[[gnu::format(printf, 1, 2)]] static int
+bad(const char *fmt, ...)
+{
+	va_list ap;
+
+	if (!flushed())
+		return cannot("write output", errno);
+	std::fprintf(stderr, "elimstep: line %" PRId64 ": ", where);
+	va_start(ap, fmt);
+	std::vfprintf(stderr, fmt, ap);
+	va_end(ap);
+	std::fputc('\n', stderr);
+	return 1;
+}
+
+/* What readnum met where the number role, in lo to hi, should be. */
+static int
+badnum(int r, const char *role, int32_t lo, int32_t hi)
+{
+	if (r == readerror)
+		return flushed() ? cannot("read input", readerr)
+				 : cannot("write output", errno);
+	if (r == atend)
+		return bad("input ends before %s", role);
+	if (r == text)
+		return bad("%s \"%s\" is not a number", role, show());
+	return bad(
+	    "%s %s is outside %" PRId32 " to %" PRId32, role, show(), lo, hi);
+}
+
+/*
+ * Write one answer line; false if it cannot be written.  A failed write drops
+ * what stdio held, so a later flush may succeed: the error flag is what tells
+ * that answers were lost.
+ */
+static bool
+put(const char *from, const char *to)
+{
+	size_t len = static_cast<size_t>(to - from);
+	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
 int
 main(int argc, char **)
 {
+	int32_t item[tablesize];
+	char out[16]; /* a step */
+	int32_t n;
+	int r;
+
 	if (argc > 1) {
 		std::fputs("usage: elimstep < input\n", stderr);
 		return 2;
 	}
-	int32_t item[tablesize];
-	char shown[textcap + 4];
-	char msg[80] = "";
-	int werr = 0;
 	for (;;) {
-		int32_t n = 0;
-		int got = readnum(&n, shown);
-		if (got == readerror) {
-			std::snprintf(msg, sizeof msg, "cannot read input: %s",
-			    std::strerror(errno));
-			break;
-		}
-		if (got == endinput || got == text || (got == number && n == 0))
-			break;
 		/*
 		 * Fewer than 13 items never leave item 12, so the search would
 		 * not end; more than 100 do not fit the table.
 		 */
-		if (got == outofrange || n < minitems || n > tablesize) {
-			std::snprintf(msg, sizeof msg,
-			    "a count of %s is outside %d to %d", shown,
-			    minitems, tablesize);
+		r = readnum(minitems, tablesize, &n);
+		if (r == atend || r == text || (r == number && n == 0))
 			break;
-		}
+		if (r != number)
+			return badnum(r, "count", minitems, tablesize);
 		int32_t m = 1;
 		for (;; ++m) {
 			for (int32_t k = 0; k < tablesize; ++k)
@@ -139,26 +299,37 @@ main(int argc, char **)
 			int32_t cursor = 1;
 			while (count(item, n) != 1) {
 				/*
-				 * Each move either turns at the wrap position n
-				 * or looks at one item, counting it if it is
-				 * on. The tally grows by at most 1 a move, so
-				 * of the next m - tally moves before the wrap
-				 * position only the last can end the pass: they
-				 * run without that test.  The last move counts,
-				 * so the cursor ends past the m-th item on and
-				 * steps back onto it.
+				 * A pass counts m items on from the cursor,
+				 * turning from item n - 1 to item 0 at the wrap
+				 * position n.  The wrap position is the same
+				 * for every pass of a case, but where a pass
+				 * starts and how many items on it still needs
+				 * change from pass to pass, and a large step
+				 * goes round a thinning circle several times.
+				 * So the items on from the cursor up to the
+				 * wrap position are counted first, a stretch
+				 * that always ends at n; if fewer than the pass
+				 * still needs are there, the pass turns at the
+				 * wrap position with them counted, and every
+				 * later stretch is the whole circle, which
+				 * holds the two or more items on that count
+				 * found.  Only the stretch where the pass ends
+				 * is walked move by move, up to the m-th item
+				 * on, which the pass switches off.
 				 */
 				int32_t tally = 0;
+				for (;;) {
+					int32_t ahead = 0;
+					for (int32_t k = cursor; k < n; ++k)
+						ahead += item[k] == 0;
+					if (tally + ahead >= m)
+						break;
+					tally += ahead;
+					cursor = 0;
+				}
 				while (tally < m) {
-					if (cursor == n) {
-						cursor = 0;
-						continue;
-					}
-					int32_t end = cursor + (m - tally);
-					if (end > n)
-						end = n;
-					for (; cursor < end; ++cursor)
-						tally += item[cursor] == 0;
+					tally += item[cursor] == 0;
+					++cursor;
 				}
 				--cursor;
 				item[cursor] = 1;
@@ -169,26 +340,10 @@ main(int argc, char **)
 			if (left == survivor)
 				break;
 		}
-		/*
-		 * A failed write drops what stdio held, so a later flush may
-		 * succeed: the error flag is what tells that answers were lost.
-		 */
-		std::printf("%d\n", m);
-		if (std::ferror(stdout)) {
-			werr = errno;
-			break;
-		}
+		char *at = std::to_chars(out, out + sizeof out, m).ptr;
+		*at++ = '\n';
+		if (!put(out, at))
+			return cannot("write output", errno);
 	}
-	if (std::fflush(stdout) != 0)
-		werr = errno;
-	if (std::ferror(stdout)) {
-		std::fprintf(stderr, "elimstep: cannot write output: %s\n",
-		    std::strerror(werr));
-		return 1;
-	}
-	if (msg[0] != '\0') {
-		std::fprintf(stderr, "elimstep: %s\n", msg);
-		return 1;
-	}
-	return 0;
+	return flushed() ? 0 : cannot("write output", errno);
 }

@@ -2,8 +2,8 @@
 from harness import CLOSED, read_fails_after
 
 
-def outside(text):
-    return r"elimstep: a count of %s is outside 13 to 100\n" % text
+def outside(line, text):
+    return r"elimstep: line %d: count %s is outside 13 to 100\n" % (line, text)
 
 
 READ_ERROR = r"elimstep: cannot read input: Input/output error\n"
@@ -45,26 +45,28 @@ CASES = [
     # Below 13 no step would ever leave item 12; above 100 the circle
     # does not fit.  Earlier answers stay written.
     ("12 items, after earlier answers", "17 13\n12\n14\n", "7\n1\n", 1,
-     outside("12")),
-    ("1 item", "1", "", 1, outside("1")),
-    ("a negative count", "-13", "", 1, outside("-13")),
-    ("101 items", "100 101", "66\n", 1, outside("101")),
+     outside(2, "12")),
+    ("1 item", "1", "", 1, outside(1, "1")),
+    ("a negative count", "-13", "", 1, outside(1, "-13")),
+    ("101 items", "100\n\n101", "66\n", 1, outside(3, "101")),
     ("the least 32-bit count", "-2147483648", "", 1,
-     outside("-2147483648")),
+     outside(1, "-2147483648")),
     ("the largest 32-bit count", "2147483647", "", 1,
-     outside("2147483647")),
-    ("a count past 32 bits", "17 2147483648 13", "7\n", 1,
-     outside("2147483648")),
+     outside(1, "2147483647")),
+    ("a count past 32 bits, after a line ended by CR LF",
+     "17\r\n2147483648 13", "7\n", 1, outside(2, "2147483648")),
     ("a count below 32 bits", "-2147483649", "", 1,
-     outside("-2147483649")),
+     outside(1, "-2147483649")),
     ("a message shows neither leading zeros nor more than 20 digits",
      "17 0000000000000000000000099999999999 13", "7\n", 1,
-     outside("99999999999")),
+     outside(1, "99999999999")),
     ("a message keeps the sign without the leading zeros",
-     "-" + "0" * 30 + "12", "", 1, outside("-12")),
+     "-" + "0" * 30 + "12", "", 1, outside(1, "-12")),
+    ("a message keeps a plus sign", "17\n+0012", "7\n", 1,
+     outside(2, r"\+12")),
     ("an over-long count is cut short in the message",
      "13 " + "9" * 5000 + " 13", "1\n", 1,
-     outside(r"9{20}\.\.\.")),
+     outside(1, r"9{20}\.\.\.")),
 
     # A read error is reported wherever it comes, and the count it cut
     # short, though its digits were all read, is not answered.
@@ -74,3 +76,6 @@ CASES = [
     ("a read error in a token that is not a number",
      read_fails_after(b"17 x"), "7\n", 1, READ_ERROR),
 ]
+
+# Each answer goes out while the input waits for the next count.
+AT_ONCE = [[("17\n", "7\n"), ("84 13\n", "239\n1\n")]]
