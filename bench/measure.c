@@ -27,7 +27,8 @@ int
 main(int argc, char **argv)
 {
 	if (argc < 4) {
-		fprintf(stderr, "usage: measure INPUT OUTPUT PROGRAM [ARG ...]\n");
+		fprintf(
+		    stderr, "usage: measure INPUT OUTPUT PROGRAM [ARG ...]\n");
 		return 2;
 	}
 	int in = open(argv[1], O_RDONLY);
@@ -60,10 +61,9 @@ main(int argc, char **argv)
 	}
 	clock_gettime(CLOCK_MONOTONIC, &end);
 	double wall = (double)(end.tv_sec - start.tv_sec)
-		+ (double)(end.tv_nsec - start.tv_nsec) / 1e9;
+	    + (double)(end.tv_nsec - start.tv_nsec) / 1e9;
 	printf("%.6f %.6f %ld %d\n", wall,
-		seconds(use.ru_utime) + seconds(use.ru_stime), use.ru_maxrss,
-		WIFEXITED(status) ? WEXITSTATUS(status)
-				  : 128 + WTERMSIG(status));
+	    seconds(use.ru_utime) + seconds(use.ru_stime), use.ru_maxrss,
+	    WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 	return 0;
 }

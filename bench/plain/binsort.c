@@ -23,7 +23,7 @@ main(void)
 
 	while (scanf("%d", &first) == 1) {
 		if (scanf("%d%d%d%d%d%d%d%d", &rest[0], &rest[1], &rest[2],
-			    &rest[3], &rest[4], &rest[5], &rest[6], &rest[7])
+			&rest[3], &rest[4], &rest[5], &rest[6], &rest[7])
 		    != 8)
 			return 0;
 		cnt[0][0] = (uint32_t)first;

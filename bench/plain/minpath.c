@@ -38,11 +38,15 @@ main(void)
 		for (int32_t j = n - 1; j >= 1; j--)
 			for (int32_t i = 1; i <= m; i++) {
 				int32_t rows[3] = { up(i, m), i, down(i, m) };
-				int64_t best = cost[i][j] + cost[rows[0]][j + 1];
+				int64_t best
+				    = cost[i][j] + cost[rows[0]][j + 1];
 				int32_t bestrow = rows[0];
 				for (int k = 1; k < 3; k++) {
-					int64_t s = cost[i][j] + cost[rows[k]][j + 1];
-					if (s < best || (s == best && rows[k] < bestrow)) {
+					int64_t s
+					    = cost[i][j] + cost[rows[k]][j + 1];
+					if (s < best
+					    || (s == best
+						&& rows[k] < bestrow)) {
 						best = s;
 						bestrow = rows[k];
 					}
