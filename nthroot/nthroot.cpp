@@ -1,53 +1,101 @@
 /*
  * nthroot: the n-th root of p through logarithms, rounded to a whole number.
- *
  * Input: pairs n p, each one word: an optional sign, digits with an optional
  * fraction (a digit on one side of the point at least) and an optional
- * exponent e or E, sign, digits, read as the nearest double.  Output: for
- * each pair exp(log(p) / n) with "%.0lf\n", as printf writes it if not
- * finite.  Exit status 0 at the end of input or at other text where a pair
- * would begin; 1 on a pair cut short, a number beyond the range of a double
- * or a failed read or write; 2 if given any argument.
+ * exponent e or E, sign, digits, read as the nearest double; at most 4096
+ * bytes besides the sign and the leading zeros of the whole part.  Output:
+ * for each pair exp(log(p) / n) as "%.0lf\n" writes it, also if not finite.
+ * Exit status 0 at the end of input or at text where a pair would begin, 1 on
+ * bad input or a failed read or write, 2 if given any argument.
  */
 
 #include <cerrno>
+#include <charconv>
+#include <cinttypes>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 /*
- * Every double, and every point half way between two, is written exactly
- * with fewer than 800 significant decimal digits; so keeping 800 and
- * standing one nonzero digit in for any nonzero digits dropped after
- * them still rounds to the same double.
+ * Input comes in blocks of this size.  A message shows at most the first
+ * shown bytes of a word.  A number has at most maxword bytes past its sign
+ * and the leading zeros of its whole part, several times the fewer than 800
+ * significant digits that name any double, or a point half way between two,
+ * exactly; wordcap bytes of a word are kept: a sign, shown + 1 leading zeros,
+ * and one byte more than a number has after them.
  */
-constexpr int32_t maxdigits = 800;
-/* Scales beyond this make any number 0 or infinite; past it they stop. */
-constexpr int64_t maxscale = 1000000000000000;
-/* Exponents handed to strtod stay within these, with the same result. */
-constexpr int64_t maxexp = 99999;
+constexpr size_t blocksize = 65536;
+constexpr int32_t shown = 20;
+constexpr int32_t maxword = 4096;
+constexpr int32_t wordcap = 1 + shown + 1 + maxword + 1;
+
 /*
- * A message shows this many bytes of a word, each as an octal escape of
- * four characters at worst, then "...".
+ * An exponent past this is as good as endless: with at most maxword digits
+ * before it, the number overflows or reads as 0 all the same.
  */
-constexpr int32_t textcap = 20;
-constexpr int32_t textsize = 4 * textcap + 4;
+constexpr int64_t maxexp = 1000000;
 
 /* What readnum met. */
-enum { number, ended, notnumber, outofrange, readerror };
+enum { number, atend, text, outofrange, toolong, readerror };
 
-/* Where readnum stands in a word: what the word so far can still become. */
-enum { start, sign, whole, point, frac, mark, expsign, expdigits, nonumber };
+static char inbuf[blocksize];
+static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool ended; /* the input has ended or failed: read no more */
+static int readerr; /* errno of the read that failed, or 0 */
 
-static int readerr; /* errno of the read that failed */
+static int64_t line = 1; /* the input line of the next byte */
+static int64_t where; /* the line of the word last read, or of the end */
 
-static bool
-white(int c)
+/*
+ * The word last read, as a message shows it: the bytes as they stand for
+ * text, the sign and the digits from the first that is not 0 for a number.
+ * wordlen counts its bytes, past shown only as far as a message needs.
+ */
+static char word[wordcap + 1];
+static int32_t wordlen;
+
+/*
+ * The next block, and its first byte.  Every answer so far goes out before
+ * the wait for more input, so that none is held back while the input is; a
+ * failed write leaves the error flag of stdout set for the next answer.
+ */
+[[gnu::noinline]] static int
+refill()
 {
-	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f'
-	    || c == '\r';
+	if (ended)
+		return EOF;
+	std::fflush(stdout);
+	ssize_t got;
+	do
+		got = read(0, inbuf, sizeof inbuf);
+	while (got < 0 && errno == EINTR);
+	if (got <= 0) {
+		ended = true;
+		readerr = got < 0 ? errno : 0;
+		return EOF;
+	}
+	next = inbuf + 1;
+	last = inbuf + got;
+	return static_cast<unsigned char>(inbuf[0]);
+}
+
+/* The next byte of standard input, or EOF at its end or on a failed read. */
+static int
+get()
+{
+	if (next < last)
+		return static_cast<unsigned char>(*next++);
+	return refill();
+}
+
+/* The six white-space bytes of the C locale. */
+static bool
+space(int c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 static bool
@@ -57,180 +105,176 @@ digit(int c)
 }
 
 /*
- * Makes the first bytes of a word, of which count were seen, fit to be
- * shown: a byte that is not printable, and the backslash that would make
- * the escapes ambiguous, become octal escapes, so that no control byte
- * reaches a terminal and a NUL does not cut the message short.
+ * The bytes a number is written with: digits, signs, point and exponent.
+ * Any other makes the word text at once, the letters of "inf" and "nan" too.
  */
-static void
-show(const char *raw, int32_t count, char *text)
+static bool
+numeric(int c)
 {
+	return digit(c) || c == '.' || c == 'e' || c == 'E' || c == '+'
+	    || c == '-';
+}
+
+/*
+ * Whether a number out of range is too large rather than too small: the
+ * first digit that is not 0 stands for 1 or more.  It runs from from to to,
+ * without its sign, and has been read as a number.
+ */
+static bool
+overflows(const char *from, const char *to)
+{
+	int64_t at = -1; /* the power of ten of the first digit not 0 */
+	bool nonzero = false;
+	for (; from < to && digit(*from); from++) {
+		nonzero = nonzero || *from != '0';
+		at += nonzero;
+	}
+	if (from < to && *from == '.')
+		for (from++; from < to && digit(*from); from++) {
+			nonzero = nonzero || *from != '0';
+			at -= !nonzero;
+		}
+	bool neg = false;
+	if (from < to) {
+		from++; /* the e or E */
+		neg = *from == '-';
+		from += *from == '+' || *from == '-';
+	}
+	int64_t ex = 0;
+	for (; from < to; from++)
+		ex = ex < maxexp ? ex * 10 + (*from - '0') : maxexp;
+	return at + (neg ? -ex : ex) >= 0;
+}
+
+/*
+ * Read the next word, a run of bytes that are not white space, into *v if it
+ * is a number: an optional sign, digits with an optional fraction (a digit
+ * on one side of the point at least) and an optional exponent, the whole
+ * word, read as the nearest double; one too small for a double is 0 with its
+ * sign.  Returns number, atend (the end of input before a word), text,
+ * outofrange (too large), toolong or readerror; where is the word's line.
+ * Leading zeros past the first shown bytes are not kept, so a number with
+ * any number of them still reads; a word cut short by a failed read is never
+ * taken.
+ */
+static int
+readnum(double *v)
+{
+	int c = get();
+	bool brk = false;
+	for (; space(c); c = get()) {
+		brk = c == '\n';
+		line += brk;
+	}
+	if (c == EOF) {
+		/* A line break at the very end closes the last line. */
+		where = line - (brk && line > 1);
+		return readerr != 0 ? readerror : atend;
+	}
+	where = line;
+	char w[wordcap + 1]; /* the word, copied to word only for a message */
+	int32_t len = 0;
+	if (c == '+' || c == '-') {
+		w[len++] = static_cast<char>(c);
+		c = get();
+	}
+	int32_t start = len;
+	for (; c == '0'; c = get())
+		if (len <= shown)
+			w[len++] = '0';
+	int32_t sig = len; /* where the significant digits begin */
+	/* A word that fills w up to cap is too long to be read as a number. */
+	int32_t cap = sig + maxword + 1;
+	for (; numeric(c); c = get()) {
+		w[len] = static_cast<char>(c);
+		len += len < cap;
+		/*
+		 * A p runs to dozens of digits: the rest of the run within the
+		 * block is taken at one pass, and get() is left for the byte
+		 * after it.
+		 */
+		for (; next < last && numeric(*next); next++) {
+			w[len] = *next;
+			len += len < cap;
+		}
+	}
+	bool whole = c == EOF || space(c);
+	/*
+	 * Text ends the run wherever it stands, so once the message has all
+	 * it shows, the rest of the word is never read.
+	 */
+	for (; c != EOF && !space(c) && len <= shown; c = get())
+		w[len++] = static_cast<char>(c);
+	/* The white space after the word is left for the next read to count. */
+	if (space(c))
+		next--;
+	if (c == EOF && readerr != 0)
+		return readerror;
+	/*
+	 * After the sign a digit or a point: the standard conversion, which
+	 * is given no plus, would take the minus of "+-5".
+	 */
+	bool lead = len > start && (digit(w[start]) || w[start] == '.');
+	bool fits = len < cap;
+	int r = whole && lead && !fits ? toolong : text;
+	if (whole && lead && fits) {
+		auto [end, ec] = std::from_chars(w + start - (w[0] == '-'),
+		    w + len, *v, std::chars_format::general);
+		if (end == w + len && ec == std::errc())
+			return number;
+		if (end == w + len && ec == std::errc::result_out_of_range) {
+			if (!overflows(w + start, w + len)) {
+				*v = w[0] == '-' ? -0.0 : 0.0;
+				return number;
+			}
+			r = outofrange;
+		}
+	}
+	std::memcpy(word, w, static_cast<size_t>(len));
+	wordlen = len;
+	if (r == text)
+		return text;
+	/*
+	 * The message shows the number from its first significant digit, or
+	 * from the 0 before its point or exponent.
+	 */
+	sig -= sig > start && (sig == len || !digit(word[sig]));
+	std::memmove(word + start, word + sig, static_cast<size_t>(len - sig));
+	wordlen = len - (sig - start);
+	return r;
+}
+
+/*
+ * The word last read, fit to be shown: at most shown bytes, then "..." if
+ * there were more, with a byte that is not printable ASCII, the quote and
+ * the backslash as an octal escape, so that no control byte reaches a
+ * terminal and a NUL cannot cut the message short.
+ */
+static const char *
+show()
+{
+	static char text[shown * 4 + 4];
 	int32_t at = 0;
 
-	for (int32_t k = 0; k < count && k < textcap; k++) {
-		unsigned char c = static_cast<unsigned char>(raw[k]);
-		if (c > ' ' && c < 0x7f && c != '\\')
+	for (int32_t k = 0; k < wordlen && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(word[k]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
 			text[at++] = static_cast<char>(c);
 		else
 			at += std::snprintf(text + at, 5, "\\%03o", c);
 	}
-	std::strcpy(text + at, count > textcap ? "..." : "");
+	std::strcpy(text + at, wordlen > shown ? "..." : "");
+	return text;
 }
 
-/*
- * Reads the next word into *v.  Returns number, ended (the end of input
- * before a word), notnumber (text is then the word), outofrange (a
- * magnitude beyond the largest double) or readerror.  For a number, text
- * is the word without the leading zeros of its whole part.  The significant
- * digits go into a bounded buffer as an integer with a decimal scale, so
- * a word of any length reads correctly and strtod never meets a decimal
- * point, whose spelling belongs to the locale.
- */
-static int
-readnum(double *v, char *text)
+/* Every answer so far has been written. */
+static bool
+flushed()
 {
-	char raw[textcap], num[textcap]; /* the word, and as a number */
-	int32_t nraw = 0, nnum = 0, wholeat = 0; /* counts stop at textcap+1 */
-	char buf[maxdigits + 16]; /* sign, digits, sticky digit, exponent */
-	int32_t len = 0, kept = 0;
-	int64_t scale = 0; /* the value is the kept digits times 10^scale */
-	int64_t ex = 0;
-	bool dropped = false, exneg = false;
-	int state = start;
-
-	int c = getchar_unlocked();
-	while (white(c))
-		c = getchar_unlocked();
-	for (; c != EOF && !white(c); c = getchar_unlocked()) {
-		if (nraw < textcap)
-			raw[nraw] = static_cast<char>(c);
-		nraw += nraw <= textcap;
-		/* A leading zero of the whole part yields to the next digit. */
-		if (state == whole && digit(c) && nnum == wholeat + 1
-		    && num[wholeat] == '0')
-			nnum--;
-		if (nnum < textcap)
-			num[nnum] = static_cast<char>(c);
-		nnum += nnum <= textcap;
-
-		switch (state) {
-		case start:
-		case sign:
-			if (state == start && (c == '+' || c == '-')) {
-				if (c == '-')
-					buf[len++] = '-';
-				wholeat = 1;
-				state = sign;
-				continue;
-			}
-			if (c == '.') {
-				state = point;
-				continue;
-			}
-			if (!digit(c)) {
-				state = nonumber;
-				break;
-			}
-			state = whole;
-			[[fallthrough]];
-		case whole:
-			if (c == '.') {
-				state = frac;
-			} else if (c == 'e' || c == 'E') {
-				state = mark;
-			} else if (!digit(c)) {
-				state = nonumber;
-			} else if (kept == 0 && c == '0') {
-				/* A leading zero carries no digit. */
-			} else if (kept < maxdigits) {
-				buf[len++] = static_cast<char>(c);
-				kept++;
-			} else {
-				dropped = dropped || c != '0';
-				scale += scale < maxscale;
-			}
-			break;
-		case point:
-		case frac:
-			if ((c == 'e' || c == 'E') && state == frac) {
-				state = mark;
-				break;
-			}
-			if (!digit(c)) {
-				state = nonumber;
-				break;
-			}
-			state = frac;
-			if (kept == 0 && c == '0') {
-				scale -= scale > -maxscale;
-			} else if (kept < maxdigits) {
-				buf[len++] = static_cast<char>(c);
-				kept++;
-				scale -= scale > -maxscale;
-			} else {
-				dropped = dropped || c != '0';
-			}
-			break;
-		case mark:
-			if (c == '+' || c == '-') {
-				exneg = c == '-';
-				state = expsign;
-				break;
-			}
-			[[fallthrough]];
-		case expsign:
-		case expdigits:
-			if (!digit(c)) {
-				state = nonumber;
-				break;
-			}
-			state = expdigits;
-			if (ex < maxscale)
-				ex = ex * 10 + (c - '0');
-			break;
-		default:
-			break;
-		}
-		/*
-		 * Text ends the run wherever it stands, so once the message
-		 * has all it shows, the rest of the word is never read.
-		 */
-		if (state == nonumber && nraw > textcap)
-			break;
-	}
-	/* A word cut short by a failed read must not be taken as it stands. */
-	if (c == EOF && std::ferror(stdin)) {
-		readerr = errno;
-		return readerror;
-	}
-	if (nraw == 0)
-		return ended;
-	if (state != whole && state != frac && state != expdigits) {
-		show(raw, nraw, text);
-		return notnumber;
-	}
-	show(num, nnum, text);
-
-	if (kept == 0) {
-		/* Only a minus sign can have gone into buf. */
-		*v = len > 0 ? -0.0 : 0.0;
-		return number;
-	}
-	if (dropped) {
-		buf[len++] = '1';
-		scale--;
-	}
-	int64_t e10 = scale + (exneg ? -ex : ex);
-	if (e10 > maxexp)
-		e10 = maxexp;
-	if (e10 < -maxexp)
-		e10 = -maxexp;
-	std::snprintf(buf + len, sizeof buf - static_cast<size_t>(len), "e%d",
-	    static_cast<int>(e10));
-	*v = std::strtod(buf, nullptr);
-	return std::isinf(*v) ? outofrange : number;
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
+/* A read or write that failed, and why: status 1. */
 static int
 cannot(const char *what, int err)
 {
@@ -240,62 +284,82 @@ cannot(const char *what, int err)
 }
 
 /*
- * The earlier answers go out before any message; if they cannot, that
- * is the failure reported.
+ * Bad input, said after every answer so far with the line it is on: status
+ * 1.  If those answers cannot be written, that is what is said.
  */
-static bool
-flushed()
+[[gnu::format(printf, 1, 2)]] static int
+bad(const char *fmt, ...)
 {
-	return std::fflush(stdout) == 0 && !std::ferror(stdout);
-}
+	va_list ap;
 
-/* Bad input: the earlier answers first, then one line saying why. */
-static int
-bad(const char *before, const char *text, const char *after)
-{
 	if (!flushed())
 		return cannot("write output", errno);
-	std::fprintf(stderr, "nthroot: %s%s%s\n", before, text, after);
+	std::fprintf(stderr, "nthroot: line %" PRId64 ": ", where);
+	va_start(ap, fmt);
+	std::vfprintf(stderr, fmt, ap);
+	va_end(ap);
+	std::fputc('\n', stderr);
 	return 1;
+}
+
+/* What readnum met where the number role should be. */
+static int
+badnum(int r, const char *role)
+{
+	if (r == readerror)
+		return flushed() ? cannot("read input", readerr)
+				 : cannot("write output", errno);
+	if (r == atend)
+		return bad("input ends before %s", role);
+	if (r == text)
+		return bad("%s \"%s\" is not a number", role, show());
+	if (r == toolong)
+		return bad(
+		    "%s \"%s\" is longer than %d bytes", role, show(), maxword);
+	return bad("%s %s is beyond the range of a double", role, show());
+}
+
+/* Write one answer line; false if it cannot be written. */
+static bool
+put(const char *from, const char *to)
+{
+	size_t len = static_cast<size_t>(to - from);
+	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
 int
 main(int argc, char **)
 {
+	char out[320]; /* a sign, the 309 digits of the largest double, "\n" */
+	double n, p;
+	int r;
+
 	if (argc > 1) {
 		std::fputs("usage: nthroot < input\n", stderr);
 		return 2;
 	}
-
-	char ntext[textsize], ptext[textsize];
-	double n, p;
-	int got;
-	while ((got = readnum(&n, ntext)) == number) {
-		got = readnum(&p, ptext);
-		if (got == readerror)
+	for (;;) {
+		r = readnum(&n);
+		if (r == atend || r == text)
 			break;
-		if (got == ended)
-			return bad("no p after n ", ntext, "");
-		if (got == notnumber)
-			return bad("p ", ptext, " is not a number");
-		if (got == outofrange)
-			return bad(
-			    "p ", ptext, " is outside the range of a double");
+		if (r != number)
+			return badnum(r, "n");
+
+		r = readnum(&p);
+		if (r != number)
+			return badnum(r, "p");
 
 		/*
 		 * Nothing more than this: a p that is no exact n-th power is
 		 * answered by the whole number nearest to its root, and a
 		 * negative p has a logarithm that is not a number.
 		 */
-		double r = std::exp(std::log(p) / n);
-		if (std::printf("%.0lf\n", r) < 0 || std::ferror(stdout))
+		double root = std::exp(std::log(p) / n);
+		std::to_chars_result got = std::to_chars(
+		    out, out + sizeof out, root, std::chars_format::fixed, 0);
+		*got.ptr++ = '\n';
+		if (!put(out, got.ptr))
 			return cannot("write output", errno);
 	}
-	if (got == outofrange)
-		return bad("n ", ntext, " is outside the range of a double");
-	if (!flushed())
-		return cannot("write output", errno);
-	if (got == readerror)
-		return cannot("read input", readerr);
-	return 0;
+	return flushed() ? 0 : cannot("write output", errno);
 }

@@ -29,11 +29,13 @@ NAN_OF_LOG = platform_text(libm_log(-1.0))
 
 # A number is a whole word: each of these is text that is not a number,
 # never a number followed by text.
-WORDS = ["end", "27x", "16,", "0x1p4", "1e", "1e+", "inf", "nan", "-", ".e1"]
+WORDS = ["end", "27x", "16,", "0x1p4", "1e", "1e+", "inf", "nan", "-", ".e1",
+         "+-5"]
 
 
 READ_ERROR = r"nthroot: cannot read input: %s\n" % re.escape(
     os.strerror(errno.EIO))
+MSG = r"nthroot: line %s\n"
 
 EXAMPLES = ("2 16\n3 27\n7 3646358720938234445787\n2 10\n1 2.4\n1 2.6\n"
             "0.5 3\n3 8e30\n101 1e101\n2 0\n")
@@ -78,35 +80,51 @@ CASES = [
      "4\n10\n2\n", 0, ""),
     ("a vanishing exponent of any length underflows to 0",
      "1 1e-99999999999999999999999\n", "0\n", 0, ""),
+    # A degree of -0 makes log(2) / n negative infinity, +0 positive.
+    ("a degree too small for a double is 0 with its sign",
+     "-1e-400 2\n1e-400 2\n+1e-400 2\n", b"0\n" + INF * 2, 0, ""),
+    # Where the digits stand decides, not the sign of the exponent.
+    ("1e-351 written with a positive exponent reads as 0",
+     "1 0.%s1e50\n" % ("0" * 400), "0\n", 0, ""),
+    ("1e350 written with a negative exponent is beyond the range",
+     "2 16\n1 1%se-50" % ("0" * 400), "4\n", 1,
+     MSG % r"2: p 10{19}\.\.\. is beyond the range of a double"),
+    # The longest number: 4096 bytes past the sign and the leading zeros.
+    ("a number of 4096 bytes after a sign and 3000 leading zeros",
+     "1 +%s2.%s\n" % ("0" * 3000, "0" * 4094), "2\n", 0, ""),
+    ("a longer word of number bytes is bad input, also where a pair begins",
+     "2 16\n%s2.%s 2" % ("0" * 3000, "0" * 4095), "4\n", 1,
+     MSG % r'2: n "2\.0{18}\.\.\." is longer than 4096 bytes'),
 
     # Where a pair would begin such a word ends the run; in place of p it
     # is bad input.
     *[row for w in WORDS for row in (
         ("%s where a pair would begin" % w, "2 16 %s 3 27" % w, "4\n", 0, ""),
-        ("%s in place of p" % w, "2 16 3 %s 3 27" % w, "4\n", 1,
-         r"nthroot: p %s is not a number\n" % re.escape(w)))],
+        ("%s in place of p" % w, "2 16\n3 %s 3 27" % w, "4\n", 1,
+         MSG % r'2: p "%s" is not a number' % re.escape(w)))],
 
     # Bad input: the earlier answers, then one line.
     ("a lone number at the end", "2 16 3", "4\n", 1,
-     r"nthroot: no p after n 3\n"),
+     MSG % "1: input ends before p"),
+    # A line break at the very end closes the last line; it opens no other.
     ("a lone number followed by white space", "2 16\n-1.5e3\n\n", "4\n", 1,
-     r"nthroot: no p after n -1\.5e3\n"),
+     MSG % "3: input ends before p"),
     ("the offending text is shown capped", "2 " + "x" * 100, "", 1,
-     r"nthroot: p x{20}\.\.\. is not a number\n"),
-    ("unprintable bytes and the backslash are shown as octal escapes",
-     b"2 \x1b[1m\x00\xff\\", "", 1,
-     r"nthroot: p \\033\[1m\\000\\377\\134 is not a number\n"),
+     MSG % r'1: p "x{20}\.\.\." is not a number'),
+    ("unprintable bytes, the quote and the backslash are octal escapes",
+     b'2 \x1b[1m\x00\xff"\\', "", 1,
+     MSG % r'1: p "\\033\[1m\\000\\377\\042\\134" is not a number'),
     ("the cap counts bytes, not escapes", b"2 " + b"\x00" * 25, "", 1,
-     r"nthroot: p (\\000){20}\.\.\. is not a number\n"),
+     MSG % r'1: p "(\\000){20}\.\.\." is not a number'),
     ("n beyond the range of a double", "2 16\n1e400 2", "4\n", 1,
-     r"nthroot: n 1e400 is outside the range of a double\n"),
+     MSG % r"2: n 1e400 is beyond the range of a double"),
     ("a number beyond the range is shown without its leading zeros",
      "2 16\n2 -%s1e309" % ("0" * 30), "4\n", 1,
-     r"nthroot: p -1e309 is outside the range of a double\n"),
+     MSG % r"2: p -1e309 is beyond the range of a double"),
     ("p beyond the range of a double, negative", "2 16\n2 -1e309", "4\n", 1,
-     r"nthroot: p -1e309 is outside the range of a double\n"),
+     MSG % r"2: p -1e309 is beyond the range of a double"),
     ("p of 400 digits", "2 16\n1 " + "9" * 400, "4\n", 1,
-     r"nthroot: p 9{20}\.\.\. is outside the range of a double\n"),
+     MSG % r"2: p 9{20}\.\.\. is beyond the range of a double"),
 
     # A failed read ends the run wherever it comes, and nothing of the pair
     # in progress is answered.
