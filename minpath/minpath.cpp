@@ -64,15 +64,19 @@ down(int32_t i, int32_t m)
 
 /*
  * The next block, and its first byte.  Every answer so far goes out before
- * the wait for more input, so that none is held back while the input is; a
- * failed write leaves the error flag of stdout set for the next answer.
+ * the wait for more input, so that none is held back while the input is.
+ * Once an answer cannot be written nothing more is read: the input ends
+ * there, and the failed write, its errno untouched, is what is reported.
  */
 [[gnu::noinline]] static int
 refill()
 {
 	if (ended)
 		return EOF;
-	std::fflush(stdout);
+	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+		ended = true;
+		return EOF;
+	}
 	ssize_t got;
 	do
 		got = read(0, inbuf, sizeof inbuf);
@@ -128,7 +132,7 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 	}
 	if (c == EOF) {
 		/* A line break at the very end closes the last line. */
-		where = line - (brk && line > 1);
+		where = line - brk;
 		return readerr != 0 ? readerror : atend;
 	}
 	where = line;
