@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Run the examples of a manual page and compare what they print.
+
+usage: manpage.py BINDIR PAGE
+
+Every line "$ COMMAND" inside an .EX/.EE block of PAGE is run by sh, with
+BINDIR first on PATH, no standard input and standard error merged into
+standard output; what it prints must be the lines that follow it up to
+the next "$ " line or the end of the block.  Examples without a "$ " line
+are left alone.
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+import harness
+
+# The roff escapes the pages use, and the characters they stand for.
+ESCAPES = {r"\e": "\\", r"\\": "\\", r"\-": "-", r"\(aq": "'", r"\(dq": '"',
+           r"\(ha": "^", r"\(ti": "~", r"\&": ""}
+
+
+def plain(line):
+    return re.sub("|".join(re.escape(e) for e in ESCAPES),
+                  lambda m: ESCAPES[m.group(0)], line)
+
+
+def examples(page):
+    """(command, expected output) for every "$ " line of every example."""
+    found, block = [], None
+    for line in open(page, encoding="utf-8").read().splitlines():
+        if line.startswith(".EX"):
+            block = []
+        elif line.startswith(".EE"):
+            found += block or []
+            block = None
+        elif block is not None:
+            line = plain(line)
+            if line.startswith("$ "):
+                block.append([line[2:], ""])
+            elif block:
+                block[-1][1] += line + "\n"
+    return found
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: manpage.py BINDIR PAGE")
+    bindir, page = sys.argv[1:]
+    env = dict(os.environ, PATH=bindir + os.pathsep + os.environ["PATH"])
+    passed = failed = 0
+    for command, want in examples(page):
+        got = subprocess.run(["sh", "-c", command], env=env,
+                             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT,
+                             timeout=harness.TIMEOUT).stdout
+        if got == want.encode():
+            passed += 1
+            continue
+        failed += 1
+        print("FAIL %s: $ %s" % (os.path.basename(page), command))
+        harness.report("output", want.encode(), got)
+    harness.finish(passed, failed)
+
+
+if __name__ == "__main__":
+    main()
