@@ -6,9 +6,11 @@ Shared by the case tables (casetable.py) and the randomized comparisons
 
 import argparse
 import difflib
+import errno
 import importlib.util
 import os
 import random
+import re
 import select
 import shutil
 import subprocess
@@ -38,6 +40,12 @@ def read_fails_after(data):
     os.write(slave, data)
     os.close(slave)
     return master
+
+
+def cannot_read(name, code=errno.EIO):
+    """The whole message of a read that fails with code, as a pattern:
+    read_fails_after() gives EIO, a closed standard input EBADF."""
+    return re.escape("%s: cannot read input: %s\n" % (name, os.strerror(code)))
 
 
 def run(exe, stdin=b"", args=(), stdout=None, merge=False):

@@ -2,7 +2,7 @@
 # A bad pair writes nothing of itself; every earlier line is still written.
 import re
 
-from harness import read_fails_after
+from harness import cannot_read, read_fails_after
 
 
 def refused(what):
@@ -100,7 +100,7 @@ CASES = [
 # and inside text where a pair begins.  Nothing of the pair is written.
 CASES += [("read error after " + repr(data),
            read_fails_after(b"1 10\n" + data), "1 10 20\n", 1,
-           refused("cannot read input: Input/output error"))
+           cannot_read("cyclelen"))
           for data in (b"1 2", b"1 ", b"abc")]
 
 # Each of these ranges holds a start value that runs into 0.  The widest

@@ -1,12 +1,14 @@
 
-from harness import CLOSED, read_fails_after
+import errno
+
+from harness import CLOSED, cannot_read, read_fails_after
 
 
 def outside(line, text):
     return r"elimstep: line %d: count %s is outside 13 to 100\n" % (line, text)
 
 
-READ_ERROR = r"elimstep: cannot read input: Input/output error\n"
+READ_ERROR = cannot_read("elimstep")
 
 # 2049 answers of 2 bytes: the last one starts the write of a full 4 KiB
 # buffer, which fails and is dropped, so the final flush has nothing left
@@ -70,7 +72,7 @@ CASES = [
 
     # A read error is reported wherever it comes, and the count it cut
     # short, though its digits were all read, is not answered.
-    ("input closed", CLOSED, "", 1, r"elimstep: cannot read input: .+\n"),
+    ("input closed", CLOSED, "", 1, cannot_read("elimstep", errno.EBADF)),
     ("a read error right after a count", read_fails_after(b"17 13"), "7\n", 1,
      READ_ERROR),
     ("a read error in a token that is not a number",

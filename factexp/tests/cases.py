@@ -3,7 +3,7 @@
 # a further value comes, and where a run ends.
 
 
-from harness import read_fails_after
+from harness import cannot_read, read_fails_after
 
 A5 = "  5! =  3  1  1\n"
 A47 = " 47! = 42 21 10  6  4  3  2  2  2  1  1  1  1  1  1\n"
@@ -13,7 +13,7 @@ A100 = ("100! = 97 48 24 16  9  7  5  5  4  3  3  2  2  2  2\n"
         "        1  1  1  1  1  1  1  1  1  1\n")
 ABOVE = r"factexp: line %d: n %s is above 100\n"
 BELOW = r"factexp: line %d: n %s is outside -2147483648 to 100\n"
-READERR = r"factexp: cannot read input: Input/output error\n"
+READERR = cannot_read("factexp")
 
 
 CASES = [

@@ -1,9 +1,10 @@
 # maxrect: the largest sub-rectangle sum of each square matrix, one line each.
+import errno
 import re
 
-from harness import CLOSED, read_fails_after
+from harness import CLOSED, cannot_read, read_fails_after
 
-READ = r"maxrect: cannot read input: [^\n]+\n"
+READ = cannot_read("maxrect")
 
 
 def size(line, shown):
@@ -137,7 +138,7 @@ CASES = [
     ("the cap counts bytes of input, not of the message",
      b"1 " + b"\033" * 25, "", 1, short_text(1, r"\033" * 20 + "...", 1, 1)),
 
-    ("input closed", CLOSED, "", 1, READ),
+    ("input closed", CLOSED, "", 1, cannot_read("maxrect", errno.EBADF)),
     # Nothing of the case in progress is written, even when its last
     # number is whole; a read error inside short text that would end the
     # run is still met.

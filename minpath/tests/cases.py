@@ -2,11 +2,7 @@
 # every kind of bad input.  A message is one line; earlier answers stay.
 
 
-import errno
-import os
-import re
-
-from harness import read_fails_after
+from harness import cannot_read, read_fails_after
 
 MAX, MIN = 2**63 - 1, -2**63
 
@@ -19,7 +15,6 @@ LIMITS = ("11 101\n" + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
 
 MSG = r"minpath: %s\n"
 W64 = "-9223372036854775808 to 9223372036854775807"
-EIO = re.escape(os.strerror(errno.EIO))
 
 
 CASES = [
@@ -127,10 +122,10 @@ CASES = [
     # inside text where a case begins: nothing of the case is written.
     ("a read error after a case's last number",
      read_fails_after(b"1 1 5 1 1 7"), "1\n5\n", 1,
-     MSG % ("cannot read input: " + EIO)),
+     cannot_read("minpath")),
     ("a read error inside text where a case begins",
      read_fails_after(b"1 1 5 end"), "1\n5\n", 1,
-     MSG % ("cannot read input: " + EIO)),
+     cannot_read("minpath")),
 ]
 
 # Each case is answered, and flushed, before more input arrives.

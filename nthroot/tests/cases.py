@@ -1,11 +1,9 @@
 # nthroot: exp(log(p) / n) for each pair n p, written with "%.0lf\n".
 import ctypes
 import ctypes.util
-import errno
-import os
 import re
 
-from harness import read_fails_after
+from harness import cannot_read, read_fails_after
 
 
 def platform_text(x):
@@ -33,8 +31,7 @@ WORDS = ["end", "27x", "16,", "0x1p4", "1e", "1e+", "inf", "nan", "-", ".e1",
          "+-5"]
 
 
-READ_ERROR = r"nthroot: cannot read input: %s\n" % re.escape(
-    os.strerror(errno.EIO))
+READ_ERROR = cannot_read("nthroot")
 MSG = r"nthroot: line %s\n"
 
 EXAMPLES = ("2 16\n3 27\n7 3646358720938234445787\n2 10\n1 2.4\n1 2.6\n"
