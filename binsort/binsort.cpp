@@ -63,15 +63,19 @@ static int32_t wordlen;
 
 /*
  * The next block, and its first byte.  Every answer so far goes out before
- * the wait for more input, so that none is held back while the input is; a
- * failed write leaves the error flag of stdout set for the next answer.
+ * the wait for more input, so that none is held back while the input is.
+ * Once an answer cannot be written nothing more is read: the input ends
+ * there, and the failed write, its errno untouched, is what is reported.
  */
 [[gnu::noinline]] static int
 refill()
 {
 	if (ended)
 		return EOF;
-	std::fflush(stdout);
+	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+		ended = true;
+		return EOF;
+	}
 	ssize_t got;
 	do
 		got = read(0, inbuf, sizeof inbuf);
@@ -148,7 +152,7 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 	}
 	if (c == EOF) {
 		/* A line break at the very end closes the last line. */
-		where = line - (brk && line > 1);
+		where = line - brk;
 		return readerr != 0 ? readerror : atend;
 	}
 	where = line;
@@ -274,7 +278,11 @@ badnum(int r, const char *role, int64_t lo, int64_t hi)
 	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
 }
 
-/* Write one answer line; false if it cannot be written. */
+/*
+ * Write one answer; false if it cannot be written.  It waits in the buffer
+ * of stdout until more input is awaited or the run ends; a failed write
+ * drops that buffer, so the error flag is what tells that answers were lost.
+ */
 static bool
 put(const char *from, const char *to)
 {
