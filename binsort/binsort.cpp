@@ -10,20 +10,17 @@
  */
 
 #include <cerrno>
+#include <charconv>
+#include <cinttypes>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
-constexpr int kinds = 3;
-constexpr int bins = 3;
-constexpr int assignments = 6;
-
-/*
- * A message quotes at most this many bytes of a token, then "...", each byte
- * taking four characters at worst as an octal escape.
- */
-constexpr int showmax = 20;
-constexpr int shownsize = showmax * 4 + sizeof "...";
+constexpr int32_t kinds = 3;
+constexpr int32_t bins = 3;
+constexpr int32_t assignments = 6;
 
 /*
  * The six assignments in alphabetical order of their names, so that the
@@ -36,190 +33,328 @@ static const char tp[assignments][4]
 static const int32_t pos[assignments][kinds] = { { 0, 2, 1 }, { 0, 1, 2 },
 	{ 1, 2, 0 }, { 2, 1, 0 }, { 1, 0, 2 }, { 2, 0, 1 } };
 
-/* What one read of a count met. */
-enum { number, atend, text, outside, readfail };
+/*
+ * Input comes in blocks of this size.  A message shows at most the first
+ * shown bytes of a word; wordcap bytes of it are kept, enough for those and
+ * for more significant digits than any number in range has.
+ */
+constexpr size_t blocksize = 65536;
+constexpr int32_t shown = 20;
+constexpr int32_t wordcap = 64;
 
+/* What readnum met. */
+enum { number, atend, text, outofrange, readerror };
+
+static char inbuf[blocksize];
+static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool ended; /* the input has ended or failed: read no more */
+static int readerr; /* errno of the read that failed, or 0 */
+
+static int64_t line = 1; /* the input line of the next byte */
+static int64_t where; /* the line of the word last read, or of the end */
+
+/*
+ * The word last read, as a message shows it: the bytes as they stand for
+ * text, the sign and the digits from the first that is not 0 for a number.
+ * wordlen counts its bytes, past shown only as far as a message needs.
+ */
+static char word[wordcap + 1];
+static int32_t wordlen;
+
+/*
+ * The next block, and its first byte.  Every answer so far goes out before
+ * the wait for more input, so that none is held back while the input is.
+ * Once an answer cannot be written nothing more is read: the input ends
+ * there, and the failed write, its errno untouched, is what is reported.
+ */
+[[gnu::noinline]] static int
+refill()
+{
+	if (ended)
+		return EOF;
+	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+		ended = true;
+		return EOF;
+	}
+	ssize_t got;
+	do
+		got = read(0, inbuf, sizeof inbuf);
+	while (got < 0 && errno == EINTR);
+	if (got <= 0) {
+		ended = true;
+		readerr = got < 0 ? errno : 0;
+		return EOF;
+	}
+	next = inbuf + 1;
+	last = inbuf + got;
+	return static_cast<unsigned char>(inbuf[0]);
+}
+
+/* The next byte of standard input, or EOF at its end or on a failed read. */
+static int
+get()
+{
+	if (next < last)
+		return static_cast<unsigned char>(*next++);
+	return refill();
+}
+
+/* The six white-space bytes of the C locale. */
 static bool
 space(int c)
 {
 	return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-/*
- * Write n bytes of a token, and "..." if more followed, to out for a message
- * that quotes them in double quotes: bytes outside printable ASCII, the
- * double quote and the backslash become octal escapes, so that no control
- * byte reaches a terminal and a NUL cannot end the message early.
- */
-static void
-quote(const char *raw, int n, bool more, char *out)
+static bool
+digit(int c)
 {
-	for (int i = 0; i < n; i++) {
-		unsigned char c = static_cast<unsigned char>(raw[i]);
-		if (c > ' ' && c < 127 && c != '"' && c != '\\')
-			*out++ = static_cast<char>(c);
-		else
-			out += std::snprintf(
-			    out, 5, "\\%03o", static_cast<unsigned>(c));
-	}
-	std::strcpy(out, more ? "..." : "");
+	return c >= '0' && c <= '9';
 }
 
 /*
- * Read the next token, a maximal run of bytes that are not white space.  It
- * is a count only if the whole of it is an optional sign and decimal digits
- * (leading zeros not octal) within 32 signed bits; *v gets the unsigned
- * pattern.  For a message, shown gets any other token, quoted, or a number
- * out of range without its leading zeros.
+ * Read the next word, a run of bytes that are not white space, into *v if it
+ * is a number in lo to hi: an optional sign and decimal digits, the whole
+ * word, leading zeros not octal.  Returns number, atend (the end of input
+ * before a word), text, outofrange or readerror; where is the word's line.
+ * Leading zeros past the first shown bytes are not kept, so a number of any
+ * length still reads; a word cut short by a failed read is never taken.
  */
-static int
-readcount(uint32_t *v, char *shown)
+[[gnu::flatten]] static int
+readnum(int64_t lo, int64_t hi, int64_t *v)
 {
-	int c;
-	do
-		c = getchar_unlocked();
-	while (space(c));
-	if (c == EOF)
-		return std::ferror(stdin) ? readfail : atend;
-
-	/* The first bytes of the token, and its sign and significant digits. */
-	char raw[showmax], sig[showmax];
-	int nraw = 0, nsig = 0;
-	bool rawmore = false, sigmore = false;
-	bool isnum = true, digits = false, neg = false;
-	/* Held at 2^31 + 1 once past the range, so it cannot overflow. */
-	uint64_t mag = 0;
-	for (; c != EOF && !space(c); c = getchar_unlocked()) {
-		if (nraw < showmax)
-			raw[nraw++] = static_cast<char>(c);
-		else
-			rawmore = true;
-		/*
-		 * Text ends the run wherever it stands, so once the message
-		 * has all it shows, the rest of the word is never read.
-		 */
-		if (!isnum && rawmore)
-			break;
-		if (!isnum)
-			continue;
-		/* Only the first byte of a token may be its sign. */
-		if (nraw == 1 && (c == '-' || c == '+')) {
-			neg = c == '-';
-			sig[nsig++] = static_cast<char>(c);
-		} else if (c >= '0' && c <= '9') {
-			digits = true;
-			/* Leading zeros add nothing and are not shown. */
-			if (mag == 0 && c == '0')
-				continue;
-			if (nsig < showmax)
-				sig[nsig++] = static_cast<char>(c);
-			else
-				sigmore = true;
-			mag = mag * 10 + static_cast<uint64_t>(c - '0');
-			if (mag > 0x80000000u)
-				mag = 0x80000001u;
-		} else
-			isnum = false;
+	/*
+	 * A number that lies whole in the block, white space after it, is
+	 * converted where it stands.  Any other word, and white space that
+	 * runs to the end of the block, is read again byte by byte below.
+	 */
+	{
+		const char *at = next;
+		int64_t lines = line;
+		for (; at < last && space(*at); at++)
+			lines += *at == '\n';
+		int64_t value = 0;
+		auto [end, ec] = std::from_chars(at, last, value);
+		if (end < last && space(*end) && ec == std::errc()
+		    && value >= lo && value <= hi) {
+			line = lines;
+			where = line;
+			next = end;
+			*v = value;
+			return number;
+		}
 	}
-	/* A token cut short by a failed read is not taken as it stands. */
-	if (c == EOF && std::ferror(stdin))
-		return readfail;
-	if (!isnum || !digits) {
-		quote(raw, nraw, rawmore, shown);
+	int c = get();
+	bool brk = false;
+	for (; space(c); c = get()) {
+		brk = c == '\n';
+		line += brk;
+	}
+	if (c == EOF) {
+		/* A line break at the very end closes the last line. */
+		where = line - brk;
+		return readerr != 0 ? readerror : atend;
+	}
+	where = line;
+	char w[wordcap + 1]; /* the word, copied to word only for a message */
+	int32_t len = 0;
+	if (c == '+' || c == '-') {
+		w[len++] = static_cast<char>(c);
+		c = get();
+	}
+	int32_t start = len;
+	for (; c == '0'; c = get())
+		if (len <= shown)
+			w[len++] = '0';
+	int32_t sig = len; /* where the significant digits begin */
+	/* A word that fills w has more digits than any number in range. */
+	for (; digit(c); c = get()) {
+		w[len] = static_cast<char>(c);
+		len += len < wordcap;
+	}
+	bool whole = c == EOF || space(c);
+	/*
+	 * Text ends the run wherever it stands, so once the message has all
+	 * it shows, the rest of the word is never read.
+	 */
+	for (; c != EOF && !space(c) && len <= shown; c = get())
+		w[len++] = static_cast<char>(c);
+	/* The white space after the word is left for the next read to count. */
+	if (space(c))
+		next--;
+	if (c == EOF && readerr != 0)
+		return readerror;
+	if (whole && len > start) {
+		int64_t value = 0;
+		auto [end, ec] = std::from_chars(
+		    w + start - (w[0] == '-'), w + len, value);
+		if (len < wordcap && ec == std::errc() && value >= lo
+		    && value <= hi) {
+			*v = value;
+			return number;
+		}
+	}
+	std::memcpy(word, w, static_cast<size_t>(len));
+	wordlen = len;
+	if (!whole || len == start)
 		return text;
+	/* The message shows the number from its first significant digit. */
+	sig -= sig == len;
+	std::memmove(word + start, word + sig, static_cast<size_t>(len - sig));
+	wordlen = len - (sig - start);
+	return outofrange;
+}
+
+/*
+ * The word last read, fit to be shown: at most shown bytes, then "..." if
+ * there were more, with a byte that is not printable ASCII, the quote and
+ * the backslash as an octal escape, so that no control byte reaches a
+ * terminal and a NUL cannot cut the message short.
+ */
+static const char *
+show()
+{
+	static char text[shown * 4 + 4];
+	int32_t at = 0;
+
+	for (int32_t k = 0; k < wordlen && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(word[k]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
+			text[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(text + at, 5, "\\%03o", c);
 	}
-	if (mag > (neg ? 0x80000000u : 0x7fffffffu)) {
-		quote(sig, nsig, sigmore, shown);
-		return outside;
-	}
-	/* C++20 defines unsigned wrap-around: -m is 2^32 - m. */
-	uint32_t m = static_cast<uint32_t>(mag);
-	*v = neg ? 0u - m : m;
-	return number;
+	std::strcpy(text + at, wordlen > shown ? "..." : "");
+	return text;
+}
+
+/* Every answer so far has been written. */
+static bool
+flushed()
+{
+	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+/* A read or write that failed, and why: status 1. */
+static int
+cannot(const char *what, int err)
+{
+	std::fprintf(
+	    stderr, "binsort: cannot %s: %s\n", what, std::strerror(err));
+	return 1;
+}
+
+/*
+ * Bad input, said after every answer so far with the line it is on: status
+ * 1.  If those answers cannot be written, that is what is said.
+ */
+[[gnu::format(printf, 1, 2)]] static int
+bad(const char *fmt, ...)
+{
+	va_list ap;
+
+	if (!flushed())
+		return cannot("write output", errno);
+	std::fprintf(stderr, "binsort: line %" PRId64 ": ", where);
+	va_start(ap, fmt);
+	std::vfprintf(stderr, fmt, ap);
+	va_end(ap);
+	std::fputc('\n', stderr);
+	return 1;
+}
+
+/* What readnum met where the number role, in lo to hi, should be. */
+static int
+badnum(int r, const char *role, int64_t lo, int64_t hi)
+{
+	if (r == readerror)
+		return flushed() ? cannot("read input", readerr)
+				 : cannot("write output", errno);
+	if (r == atend)
+		return bad("input ends before %s", role);
+	if (r == text)
+		return bad("%s \"%s\" is not a number", role, show());
+	return bad(
+	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
+}
+
+/*
+ * Write one answer; false if it cannot be written.  It waits in the buffer
+ * of stdout until more input is awaited or the run ends; a failed write
+ * drops that buffer, so the error flag is what tells that answers were lost.
+ */
+static bool
+put(const char *from, const char *to)
+{
+	size_t len = static_cast<size_t>(to - from);
+	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
 int
 main(int argc, char **)
 {
+	/* Indexed [kind][bin]: the input comes bin by bin, the transpose. */
+	uint32_t cnt[kinds][bins];
+	char out[24]; /* a name, a blank and a cost below 2^36 */
+	int64_t v;
+	int r;
+
 	if (argc > 1) {
 		std::fputs("usage: binsort < input\n", stderr);
 		return 2;
 	}
-
-	/* Indexed [kind][bin]: the input comes bin by bin, the transpose. */
-	uint32_t cnt[kinds][bins];
-	char shown[shownsize];
-	long ncase = 0;
-	int k = 0;
-	int got = number;
 	for (;;) {
-		ncase++;
-		for (k = 0; k < kinds * bins; k++) {
-			got = readcount(&cnt[k % kinds][k / kinds], shown);
-			if (got != number)
-				break;
-		}
-		if (k < kinds * bins)
-			break;
+		/*
+		 * A count is read as a signed 32-bit number and used as its
+		 * unsigned pattern: -m stands for 2^32 - m.
+		 */
+		for (int32_t b = 0; b < bins; b++)
+			for (int32_t j = 0; j < kinds; j++) {
+				r = readnum(INT32_MIN, INT32_MAX, &v);
+				if (r == number) {
+					cnt[j][b] = static_cast<uint32_t>(v);
+					continue;
+				}
+				int32_t k = b * kinds + j + 1;
+				/* Where a case would begin, the run ends. */
+				if (k == 1 && (r == atend || r == text))
+					return flushed()
+					    ? 0
+					    : cannot("write output", errno);
+				char role[32];
+				std::snprintf(role, sizeof role,
+				    "count %d of %d", k, kinds * bins);
+				return badnum(r, role, INT32_MIN, INT32_MAX);
+			}
 
 		/*
 		 * Nine counts below 2^32 add to less than 2^36, so every sum
 		 * and difference below is exact in double precision.
 		 */
 		double total = 0;
-		for (int j = 0; j < kinds; j++)
-			for (int b = 0; b < bins; b++)
+		for (int32_t j = 0; j < kinds; j++)
+			for (int32_t b = 0; b < bins; b++)
 				total += static_cast<double>(cnt[j][b]);
 		/* No assignment costs more than the total. */
 		double best = total;
 		int32_t besti = 0;
 		for (int32_t i = 0; i < assignments; i++) {
 			double cost = total;
-			for (int j = 0; j < kinds; j++)
+			for (int32_t j = 0; j < kinds; j++)
 				cost -= static_cast<double>(cnt[j][pos[i][j]]);
 			if (cost < best) {
 				best = cost;
 				besti = i;
 			}
 		}
-		/*
-		 * A failed write drops what was buffered, so that the last
-		 * flush may find nothing left to fail on: check every answer.
-		 */
-		if (std::printf("%s %.0f\n", tp[besti], best) < 0
-		    || std::ferror(stdout))
-			break;
-	}
 
-	/* Every message comes after the answers, and a failed write first. */
-	int readerr = got == readfail ? errno : 0;
-	if (std::ferror(stdout) || std::fflush(stdout) != 0) {
-		std::fprintf(stderr, "binsort: cannot write output: %s\n",
-		    std::strerror(errno));
-		return 1;
+		/* The three letters of the name, a blank and the cost. */
+		std::memcpy(out, tp[besti], 3);
+		out[3] = ' ';
+		auto [at, ec] = std::to_chars(out + 4, out + sizeof out, best,
+		    std::chars_format::fixed, 0);
+		*at++ = '\n';
+		if (!put(out, at))
+			return cannot("write output", errno);
 	}
-	if (got == readfail) {
-		std::fprintf(stderr, "binsort: cannot read input: %s\n",
-		    std::strerror(readerr));
-		return 1;
-	}
-	if (got == outside) {
-		std::fprintf(stderr,
-		    "binsort: count %s is outside -2147483648 to 2147483647\n",
-		    shown);
-		return 1;
-	}
-	/* A case ends normally only where it would begin. */
-	if (k == 0)
-		return 0;
-	if (got == text)
-		std::fprintf(stderr,
-		    "binsort: case %ld is cut short by \"%s\" after %d of 9 "
-		    "counts\n",
-		    ncase, shown, k);
-	else
-		std::fprintf(stderr,
-		    "binsort: case %ld is cut short after %d of 9 counts\n",
-		    ncase, k);
-	return 1;
 }

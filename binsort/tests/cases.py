@@ -6,15 +6,21 @@ from harness import read_fails_after
 N = "2147483647 "
 
 
-def cut(case, k, by=None):
-    """The message for case number `case` cut short after k counts."""
-    return re.escape("binsort: case %d is cut short %safter %d of 9 counts\n"
-                     % (case, 'by "%s" ' % by if by else "", k))
+def ends(line, k):
+    """The message for a case whose input ends before count k of 9."""
+    return re.escape("binsort: line %d: input ends before count %d of 9\n"
+                     % (line, k))
 
 
-def outside(text):
-    return re.escape("binsort: count %s is outside -2147483648 to 2147483647\n"
-                     % text)
+def text(line, k, shown):
+    """The message for text that stands where count k of 9 should."""
+    return re.escape('binsort: line %d: count %d of 9 "%s" is not a number\n'
+                     % (line, k, shown))
+
+
+def outside(line, k, shown):
+    return re.escape("binsort: line %d: count %d of 9 %s is outside "
+                     "-2147483648 to 2147483647\n" % (line, k, shown))
 
 
 CASES = [
@@ -58,42 +64,50 @@ CASES = [
      "BCG 30\n", 0, ""),
 
     # A case cut short is never answered from the counts of the one before.
+    # A line break at the very end closes the last line; it opens no other.
     ("cut short by the end of input",
-     "1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8\n", "BCG 30\n", 1, cut(2, 8)),
-    ("cut short after the first count", "5\n", "", 1, cut(1, 1)),
-    ("cut short by text", "1 2 3 4 5 6 7 8 9 1 2 3 4 x5 6 7 8 9\n",
-     "BCG 30\n", 1, cut(2, 4, "x5")),
+     "1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8\n", "BCG 30\n", 1, ends(2, 9)),
+    ("cut short after the first count", "5\n", "", 1, ends(1, 2)),
+    ("cut short on an empty line", "1 2 3\n\n", "", 1, ends(2, 4)),
+    ("cut short by text", "1 2 3 4 5 6 7 8 9\n1 2 3 4\nx5 6 7 8 9\n",
+     "BCG 30\n", 1, text(3, 5, "x5")),
+    # Lines of 99 bytes: input that comes in blocks of 64 KiB has one
+    # break inside a count, and the lines go on being counted past it.
+    ("counts and lines read on across blocks of input",
+     ((N * 9)[:-1] + "\n") * 700 + "1 2 3\n4 x\n",
+     "BCG 12884901882\n" * 700, 1, text(702, 5, "x")),
     # A token is a count only as a whole, never a count and then text.
     ("cut short by a number run into text", "1 2x 3 4 5 6 7 8 9\n",
-     "", 1, cut(1, 1, "2x")),
+     "", 1, text(1, 2, "2x")),
     ("a fraction is text, not its whole part", "1 2 1 2.9\n",
-     "", 1, cut(1, 3, "2.9")),
-    ("the last count run into text", "1 2 3 4 5 6 7 8 9x\n",
-     "", 1, cut(1, 8, "9x")),
+     "", 1, text(1, 4, "2.9")),
+    ("the last count run into text", "1 2 3\n4 5 6\n7 8 9x\n",
+     "", 1, text(3, 9, "9x")),
     ("unprintable bytes are quoted as escapes",
-     b"1 \x01\x00\x1b[2J\xff\n", "", 1, cut(1, 1, r"\001\000\033[2J\377")),
+     b"1 \x01\x00\x1b[2J\xff\n", "", 1, text(1, 2, r"\001\000\033[2J\377")),
     ("the double quote and the backslash are escaped", b'1 say"\\"\n',
-     "", 1, cut(1, 1, r"say\042\134\042")),
+     "", 1, text(1, 2, r"say\042\134\042")),
     ("long text is quoted in part", "1 2 3 " + "a" * 30 + "\n",
-     "", 1, cut(1, 3, "a" * 20 + "...")),
+     "", 1, text(1, 4, "a" * 20 + "...")),
     ("the part quoted is counted in input bytes", b"1 " + b"\x1b" * 21,
-     "", 1, cut(1, 1, r"\033" * 20 + "...")),
+     "", 1, text(1, 2, r"\033" * 20 + "...")),
 
     # A count must fit 32 signed bits, wherever it stands.
     ("2^31 where a case begins", "2147483648\n", "", 1,
-     outside("2147483648")),
-    ("below -2^31 within a case", "1 2 3 4 5 6 7 8 9 1 -2147483649 3\n",
-     "BCG 30\n", 1, outside("-2147483649")),
+     outside(1, 1, "2147483648")),
+    ("below -2^31 within a case",
+     "1 2 3 4 5 6 7 8 9\n1\n\n-2147483649 3\n", "BCG 30\n", 1,
+     outside(4, 2, "-2147483649")),
     ("2^32 + 1, which wraps to 1 in 32 bits", "1 4294967297\n", "", 1,
-     outside("4294967297")),
+     outside(1, 2, "4294967297")),
     ("2^64 + 1, which wraps to 1 in 64 bits", "18446744073709551617\n",
-     "", 1, outside("18446744073709551617")),
+     "", 1, outside(1, 1, "18446744073709551617")),
     ("an over-long number is quoted in part", "1 2 " + "9" * 40 + "\n",
-     "", 1, outside("9" * 20 + "...")),
+     "", 1, outside(1, 3, "9" * 20 + "...")),
     ("the sign counts in the part quoted", "+" + "9" * 20 + "\n",
-     "", 1, outside("+" + "9" * 19 + "...")),
+     "", 1, outside(1, 1, "+" + "9" * 19 + "...")),
     ("an over-long number is shown without its leading zeros",
-     "1 2 -" + "0" * 30 + "2147483649\n", "", 1, outside("-2147483649")),
+     "1 2 -" + "0" * 30 + "2147483649\n", "", 1, outside(1, 3, "-2147483649")),
 ]
 
 # A read error writes nothing of the case in progress, even once its last
@@ -101,6 +115,11 @@ CASES = [
 CASES.append(("a read error after the last count of a case",
               read_fails_after(b"1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9"),
               "BCG 30\n", 1, r"binsort: cannot read input: [^\n]+\n"))
+
+# Each answer goes out before more input comes, a case cut across two
+# writes included.
+AT_ONCE = [[("1 2 3 4 5 6 7 8 9\n", "BCG 30\n"), ("1 0 9 0 7\n", ""),
+            ("2 8 3 0\n", "CGB 6\n")]]
 
 # 586 answers of 7 bytes: a 4096-byte buffer fills within the last, and the
 # write that fails there leaves nothing for the last flush to fail on.
