@@ -145,9 +145,30 @@ digit(int c)
  * Leading zeros past the first shown bytes are not kept, so a number of any
  * length still reads; a word cut short by a failed read is never taken.
  */
-static int
+[[gnu::flatten]] static int
 readnum(int64_t lo, int64_t hi, int64_t *v)
 {
+	/*
+	 * A number that lies whole in the block, white space after it, is
+	 * converted where it stands.  Any other word, and white space that
+	 * runs to the end of the block, is read again byte by byte below.
+	 */
+	{
+		const char *at = next;
+		int64_t lines = line;
+		for (; at < last && space(*at); at++)
+			lines += *at == '\n';
+		int64_t value = 0;
+		auto [end, ec] = std::from_chars(at, last, value);
+		if (end < last && space(*end) && ec == std::errc()
+		    && value >= lo && value <= hi) {
+			line = lines;
+			where = line;
+			next = end;
+			*v = value;
+			return number;
+		}
+	}
 	int c = get();
 	bool brk = false;
 	for (; space(c); c = get()) {

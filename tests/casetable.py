@@ -13,7 +13,9 @@ regular expression that the whole of standard error must match ("" means
 that standard error stays empty; "." does not match a line break), and
 args, where given, the program's arguments.
 A program that never reads its input sets READS_INPUT = False. LONG_INPUT,
-where a table sets it, is an input whose answers fill more than 4 KiB.
+where a table sets it, is an input whose answers fill more than 4 KiB; it
+is also written in pieces, cut inside words, each a block of its own for
+the program, and must be answered as it is whole.
 AT_ONCE, where a table sets it, is a list of conversations, each a list
 of (input, answer) steps: every answer must come while the input stays
 open, before the next step is written.
@@ -28,6 +30,7 @@ input stays open, as are AT_ONCE's.
 """
 
 import os
+import random
 import re
 import runpy
 import stat
@@ -130,6 +133,23 @@ def converse(exe, title, steps):
     return not wrong
 
 
+def blocks(exe, table):
+    """LONG_INPUT written in 40 pieces, cut at seeded places, many of them
+    inside words, reads as it does whole: a word cut by the end of a block
+    is read whole."""
+    data = harness.as_bytes(table["LONG_INPUT"])
+    cuts = sorted(random.Random(len(data)).sample(range(1, len(data)), 40))
+    status, want, _ = harness.run(exe, data)
+    got = harness.run_in_pieces(exe, data, cuts)
+    if status == 0 and got == (0, want):
+        return True
+    print("FAIL LONG_INPUT in 40 pieces, cut after bytes %s" % cuts)
+    print("  status: whole %s, in pieces %s"
+          % (status, harness.status_text(got[0])))
+    harness.report("stdout", want, got[1])
+    return False
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: casetable.py EXE TABLE")
@@ -140,6 +160,9 @@ def main():
     passed = failed = 0
     for row in list(table["CASES"]) + own:
         ok = check(exe, row)
+        passed, failed = passed + ok, failed + (not ok)
+    if table.get("READS_INPUT", True) and "LONG_INPUT" in table:
+        ok = blocks(exe, table)
         passed, failed = passed + ok, failed + (not ok)
     if table.get("READS_INPUT", True):
         for title, steps in at_once(name, table):

@@ -15,6 +15,8 @@ import select
 import shutil
 import subprocess
 import sys
+import threading
+import time
 import tty
 
 TIMEOUT = 60  # seconds; generous for the sanitizer build and valgrind
@@ -97,6 +99,32 @@ def converse(exe, steps, wait=30):
     finally:
         p.kill()
         p.wait()
+
+
+def run_in_pieces(exe, data, cuts, pause=0.01):
+    """Run exe on data written through a pipe in pieces, cut at the given
+    offsets, with a pause after each, so that each piece is a block of its
+    own for the reader.  Returns (status, stdout bytes)."""
+    p = subprocess.Popen([*WRAPPER, exe], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    out = []
+    reader = threading.Thread(target=lambda: out.append(p.stdout.read()))
+    reader.start()
+    try:
+        for a, b in zip([0] + cuts, cuts + [len(data)]):
+            p.stdin.write(data[a:b])
+            p.stdin.flush()
+            time.sleep(pause)
+        p.stdin.close()
+    except BrokenPipeError:
+        pass
+    try:
+        status = p.wait(TIMEOUT)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        status = None
+    reader.join()
+    return status, out[0] if out else b""
 
 
 def load(name, path):

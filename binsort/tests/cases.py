@@ -123,4 +123,5 @@ AT_ONCE = [[("1 2 3 4 5 6 7 8 9\n", "BCG 30\n"), ("1 0 9 0 7\n", ""),
 
 # 586 answers of 7 bytes: a 4096-byte buffer fills within the last, and the
 # write that fails there leaves nothing for the last flush to fail on.
-LONG_INPUT = "1 2 3 4 5 6 7 8 9\n" * 586
+# Words of several bytes, for the runner to cut between blocks.
+LONG_INPUT = "0001 002 3 +4 5 6 07 8 0009\n" * 586

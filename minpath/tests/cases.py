@@ -131,5 +131,6 @@ CASES = [
 # Each case is answered, and flushed, before more input arrives.
 AT_ONCE = [[("2 3 1 2 3 3 2 1\n", "1 1 2\n4\n"), ("1 1 -7\n", "1\n-7\n")]]
 
-# 5000 bytes of answers, more than one buffer.
-LONG_INPUT = "3 4 5 1 9 2 4 7 1 8 6 3 2 1\n" * 500
+# 5000 bytes of answers, more than one buffer; words of several bytes, for
+# the runner to cut between blocks.
+LONG_INPUT = "03 0004 5 1 +9 2 4 07 1 8 6 3 -0 001\n" * 500
