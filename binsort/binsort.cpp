@@ -348,11 +348,16 @@ main(int argc, char **)
 			}
 		}
 
-		/* The three letters of the name, a blank and the cost. */
+		/*
+		 * The three letters of the name, a blank and the cost.  The
+		 * cost is a whole number from 0 to below 2^36, held exactly, so
+		 * its digits as an integer are what "%.0f" writes.
+		 */
 		std::memcpy(out, tp[besti], 3);
 		out[3] = ' ';
-		auto [at, ec] = std::to_chars(out + 4, out + sizeof out, best,
-		    std::chars_format::fixed, 0);
+		char *at = std::to_chars(
+		    out + 4, out + sizeof out, static_cast<uint64_t>(best))
+			       .ptr;
 		*at++ = '\n';
 		if (!put(out, at))
 			return cannot("write output", errno);
