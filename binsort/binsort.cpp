@@ -112,6 +112,13 @@ digit(int c)
 	return c >= '0' && c <= '9';
 }
 
+/* Whether readnum takes a number: in lo to hi. */
+static bool
+inrange(int64_t value, int64_t lo, int64_t hi)
+{
+	return value >= lo && value <= hi;
+}
+
 /*
  * Read the next word, a run of bytes that are not white space, into *v if it
  * is a number in lo to hi: an optional sign and decimal digits, the whole
@@ -136,7 +143,7 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 		int64_t value = 0;
 		auto [end, ec] = std::from_chars(at, last, value);
 		if (end < last && space(*end) && ec == std::errc()
-		    && value >= lo && value <= hi) {
+		    && inrange(value, lo, hi)) {
 			line = lines;
 			where = line;
 			next = end;
@@ -188,8 +195,8 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 		int64_t value = 0;
 		auto [end, ec] = std::from_chars(
 		    w + start - (w[0] == '-'), w + len, value);
-		if (len < wordcap && ec == std::errc() && value >= lo
-		    && value <= hi) {
+		if (len < wordcap && ec == std::errc()
+		    && inrange(value, lo, hi)) {
 			*v = value;
 			return number;
 		}
@@ -293,7 +300,7 @@ put(const char *from, const char *to)
 int
 main(int argc, char **)
 {
-	/* Indexed [kind][bin]: the input comes bin by bin, the transpose. */
+	/* Indexed [kind][bin], the transpose of the input's order. */
 	uint32_t cnt[kinds][bins];
 	char out[24]; /* a name, a blank and a cost below 2^36 */
 	int64_t v;
@@ -305,27 +312,26 @@ main(int argc, char **)
 	}
 	for (;;) {
 		/*
-		 * A count is read as a signed 32-bit number and used as its
-		 * unsigned pattern: -m stands for 2^32 - m.
+		 * Count k of a case, from 0, is kind k mod 3 in bin k div 3:
+		 * the input comes bin by bin.  Each is read as a signed 32-bit
+		 * number and used as its unsigned pattern: -m stands for
+		 * 2^32 - m.  Where the first count would be, text or the end
+		 * of input ends the run.
 		 */
-		for (int32_t b = 0; b < bins; b++)
-			for (int32_t j = 0; j < kinds; j++) {
+		r = readnum(INT32_MIN, INT32_MAX, &v);
+		if (r == atend || r == text)
+			break;
+		for (int32_t k = 0; k < kinds * bins; k++) {
+			if (k > 0)
 				r = readnum(INT32_MIN, INT32_MAX, &v);
-				if (r == number) {
-					cnt[j][b] = static_cast<uint32_t>(v);
-					continue;
-				}
-				int32_t k = b * kinds + j + 1;
-				/* Where a case would begin, the run ends. */
-				if (k == 1 && (r == atend || r == text))
-					return flushed()
-					    ? 0
-					    : cannot("write output", errno);
+			if (r != number) {
 				char role[32];
 				std::snprintf(role, sizeof role,
-				    "count %d of %d", k, kinds * bins);
+				    "count %d of %d", k + 1, kinds * bins);
 				return badnum(r, role, INT32_MIN, INT32_MAX);
 			}
+			cnt[k % kinds][k / kinds] = static_cast<uint32_t>(v);
+		}
 
 		/*
 		 * Nine counts below 2^32 add to less than 2^36, so every sum
@@ -362,4 +368,5 @@ main(int argc, char **)
 		if (!put(out, at))
 			return cannot("write output", errno);
 	}
+	return flushed() ? 0 : cannot("write output", errno);
 }

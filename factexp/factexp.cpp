@@ -159,6 +159,13 @@ digit(int c)
 	return c >= '0' && c <= '9';
 }
 
+/* Whether readnum takes a number: in lo to hi. */
+static bool
+inrange(int32_t value, int32_t lo, int32_t hi)
+{
+	return value >= lo && value <= hi;
+}
+
 /*
  * Read the next word, a run of bytes that are not white space, into *v if it
  * is a number in lo to hi: an optional sign and decimal digits, the whole
@@ -183,7 +190,7 @@ readnum(int32_t lo, int32_t hi, int32_t *v)
 		int32_t value = 0;
 		auto [end, ec] = std::from_chars(at, last, value);
 		if (end < last && space(*end) && ec == std::errc()
-		    && value >= lo && value <= hi) {
+		    && inrange(value, lo, hi)) {
 			line = lines;
 			where = line;
 			next = end;
@@ -235,8 +242,8 @@ readnum(int32_t lo, int32_t hi, int32_t *v)
 		int32_t value = 0;
 		auto [end, ec] = std::from_chars(
 		    w + start - (w[0] == '-'), w + len, value);
-		if (len < wordcap && ec == std::errc() && value >= lo
-		    && value <= hi) {
+		if (len < wordcap && ec == std::errc()
+		    && inrange(value, lo, hi)) {
 			*v = value;
 			return number;
 		}

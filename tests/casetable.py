@@ -161,13 +161,12 @@ def main():
     for row in list(table["CASES"]) + own:
         ok = check(exe, row)
         passed, failed = passed + ok, failed + (not ok)
-    if table.get("READS_INPUT", True) and "LONG_INPUT" in table:
-        ok = blocks(exe, table)
-        passed, failed = passed + ok, failed + (not ok)
     if table.get("READS_INPUT", True):
-        for title, steps in at_once(name, table):
-            ok = converse(exe, title, steps)
-            passed, failed = passed + ok, failed + (not ok)
+        oks = [converse(exe, title, steps)
+               for title, steps in at_once(name, table)]
+        if "LONG_INPUT" in table:
+            oks.append(blocks(exe, table))
+        passed, failed = passed + oks.count(True), failed + oks.count(False)
     with open("/dev/full", "wb") as full:
         for row in to_full:
             ok = check(exe, row, full)
