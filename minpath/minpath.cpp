@@ -9,6 +9,7 @@
  * input or a failed read or write, 2 if given any argument.
  */
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
@@ -23,18 +24,20 @@ constexpr int32_t maxrows = 11;
 constexpr int32_t maxcols = 101;
 
 /*
- * Input comes in blocks of this size.  A message shows at most the first
- * shown bytes of a word; wordcap bytes of it are kept, enough for those and
- * for more significant digits than any number in range has.
+ * Input comes in blocks of this size, and slack bytes after a block let
+ * convert load eight bytes from anywhere in it.  A message shows at most the
+ * first shown bytes of a word; wordcap bytes of it are kept, enough for those
+ * and for more significant digits than any number in range has.
  */
 constexpr size_t blocksize = 65536;
+constexpr size_t slack = 7;
 constexpr int32_t shown = 20;
 constexpr int32_t wordcap = 64;
 
 /* What readnum met. */
 enum { number, atend, text, outofrange, readerror };
 
-static char inbuf[blocksize];
+static char inbuf[blocksize + slack];
 static const char *next = inbuf, *last = inbuf; /* the unread bytes */
 static bool ended; /* the input has ended or failed: read no more */
 static int readerr; /* errno of the read that failed, or 0 */
@@ -79,7 +82,7 @@ refill()
 	}
 	ssize_t got;
 	do
-		got = read(0, inbuf, sizeof inbuf);
+		got = read(0, inbuf, blocksize);
 	while (got < 0 && errno == EINTR);
 	if (got <= 0) {
 		ended = true;
@@ -113,6 +116,66 @@ digit(int c)
 	return c >= '0' && c <= '9';
 }
 
+/*
+ * The number at at, if it lies whole in the block with white space after
+ * it: an optional minus and decimal digits, as from_chars reads an int64_t,
+ * into *v.  Returns the byte after it, or nullptr for any other word, one
+ * out of range, or one that runs to the end of the block.
+ *
+ * Eight bytes are taken at a time as one number, the first byte lowest.  A
+ * byte is a digit when taking 0x30 from it and adding 0x46 to it both leave
+ * its top bit clear; borrows and carries start only at a byte that is not a
+ * digit and run only towards later bytes, so the first such byte is found
+ * whatever follows it.  The digits' values, paired by multiplying by 10, 100
+ * and 10000, make one number of up to eight digits.  The bytes past last are
+ * the slack and what an earlier block left: a run that reaches last is
+ * refused whatever they hold.
+ */
+static const char *
+convert(const char *at, int64_t *v)
+{
+	constexpr uint64_t ones = 0x0101010101010101;
+	static constexpr uint64_t tens[20] = { 1, 10, 100, 1000, 10000, 100000,
+		1000000, 10000000, 100000000, 1000000000, 10000000000,
+		100000000000, 1000000000000, 10000000000000, 100000000000000,
+		1000000000000000, 10000000000000000, 100000000000000000,
+		1000000000000000000, 10000000000000000000u };
+	bool neg = at < last && *at == '-';
+	const char *first = at + neg; /* the first digit */
+	const char *p = first;
+	uint64_t value = 0;
+	for (int32_t k = 8; k == 8; p += k) {
+		if (p >= last)
+			return nullptr;
+		uint64_t w = 0;
+		for (int32_t b = 0; b < 8; b++)
+			w |= static_cast<uint64_t>(
+				 static_cast<unsigned char>(p[b]))
+			    << (8 * b);
+		uint64_t d = w - 0x30 * ones;
+		k = std::countr_zero((d | (w + 0x46 * ones)) & (0x80 * ones))
+		    / 8;
+		if (k == 0)
+			break;
+		/*
+		 * From 10^(19 - k) on, value * 10^k is 10^19 or more, beyond
+		 * any int64_t; below it nothing wraps, leading zeros or not.
+		 */
+		if (value >= tens[19 - k])
+			return nullptr;
+		d <<= 64 - 8 * k;
+		d = (d * 10 + (d >> 8)) & 0x00ff00ff00ff00ff;
+		d = (d * 100 + (d >> 16)) & 0x0000ffff0000ffff;
+		d = (d * 10000 + (d >> 32)) & 0xffffffff;
+		value = value * tens[k] + d;
+	}
+	if (p == first || p >= last || !space(*p)
+	    || value > static_cast<uint64_t>(INT64_MAX) + neg)
+		return nullptr;
+	*v = static_cast<int64_t>(neg ? 0 - value : value);
+	return p;
+}
+
 /* Whether readnum takes a number: in lo to hi. */
 static bool
 inrange(int64_t value, int64_t lo, int64_t hi)
@@ -141,10 +204,9 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 		int64_t lines = line;
 		for (; at < last && space(*at); at++)
 			lines += *at == '\n';
-		int64_t value = 0;
-		auto [end, ec] = std::from_chars(at, last, value);
-		if (end < last && space(*end) && ec == std::errc()
-		    && inrange(value, lo, hi)) {
+		int64_t value;
+		const char *end = convert(at, &value);
+		if (end != nullptr && inrange(value, lo, hi)) {
 			line = lines;
 			where = line;
 			next = end;
@@ -356,12 +418,18 @@ main(int argc, char **)
 					int64_t s = static_cast<int64_t>(w
 					    + static_cast<uint64_t>(
 						cost[cand[k]][j + 1]));
-					if (s < best
-					    || (s == best
-						&& cand[k] < bestrow)) {
-						best = s;
-						bestrow = cand[k];
-					}
+					/*
+					 * No branch: the random weights would
+					 * mispredict it.  Where s equals best
+					 * only the row may change.
+					 */
+					bool lt = s < best;
+					bool take = lt
+					    | ((s == best)
+						& (cand[k] < bestrow));
+					bestrow += static_cast<int32_t>(take)
+					    * (cand[k] - bestrow);
+					best = lt ? s : best;
 				}
 				cost[i][j] = best;
 				nextrow[i][j] = bestrow;
