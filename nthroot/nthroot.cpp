@@ -9,6 +9,7 @@
  * bad input or a failed read or write, 2 if given any argument.
  */
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
@@ -161,9 +162,36 @@ overflows(const char *from, const char *to)
  * any number of them still reads; a word cut short by a failed read is never
  * taken.
  */
-static int
+[[gnu::flatten]] static int
 readnum(double *v)
 {
+	/*
+	 * A number that lies whole in the block, white space after it, is
+	 * converted where it stands: a minus or none, then a digit or point,
+	 * so that "inf", "nan" and a plus are left to the reading below.  Any
+	 * other word, one out of range, and white space that runs to the end
+	 * of the block, are read again byte by byte below.
+	 */
+	{
+		const char *at = next;
+		int64_t lines = line;
+		for (; at < last && space(*at); at++)
+			lines += *at == '\n';
+		const char *from = at + (at < last && *at == '-');
+		if (from < last && (digit(*from) || *from == '.')) {
+			double value;
+			auto [end, ec] = std::from_chars(
+			    at, last, value, std::chars_format::general);
+			if (end < last && space(*end) && ec == std::errc()
+			    && end - from <= maxword) {
+				line = lines;
+				where = line;
+				next = end;
+				*v = value;
+				return number;
+			}
+		}
+	}
 	int c = get();
 	bool brk = false;
 	for (; space(c); c = get()) {
@@ -271,6 +299,29 @@ show()
 	return text;
 }
 
+/*
+ * r as "%.0f" writes it, from out on: the nearest whole number, a half going
+ * to the even one, all its digits, a minus wherever the sign bit is set (-0
+ * too), and inf and nan as the library writes them.  Below 2^52, adding 2^52
+ * leaves no bit below the units, so the default rounding rounds so, and
+ * taking it away again is exact; from 2^52 on every double is whole, and
+ * below 2^53 it fits an int64_t.  The sign is read from the bits, which no
+ * compiler's knowledge that exp is never negative can fold away.
+ */
+static char *
+whole(char *out, char *end, double r)
+{
+	double a = std::fabs(r);
+	if (!(a < 0x1p53))
+		return std::to_chars(out, end, r, std::chars_format::fixed, 0)
+		    .ptr;
+	*out = '-';
+	out += std::bit_cast<uint64_t>(r) >> 63;
+	if (a < 0x1p52)
+		a = (a + 0x1p52) - 0x1p52;
+	return std::to_chars(out, end, static_cast<int64_t>(a)).ptr;
+}
+
 /* Every answer so far has been written. */
 static bool
 flushed()
@@ -363,10 +414,9 @@ main(int argc, char **)
 		 * negative p has a logarithm that is not a number.
 		 */
 		double root = std::exp(std::log(p) / n);
-		std::to_chars_result got = std::to_chars(
-		    out, out + sizeof out, root, std::chars_format::fixed, 0);
-		*got.ptr++ = '\n';
-		if (!put(out, got.ptr))
+		char *at = whole(out, out + sizeof out, root);
+		*at++ = '\n';
+		if (!put(out, at))
 			return cannot("write output", errno);
 	}
 	return flushed() ? 0 : cannot("write output", errno);
