@@ -309,7 +309,7 @@ show()
  * compiler's knowledge that exp is never negative can fold away.
  */
 static char *
-whole(char *out, char *end, double r)
+rounded(char *out, char *end, double r)
 {
 	double a = std::fabs(r);
 	if (!(a < 0x1p53))
@@ -414,7 +414,7 @@ main(int argc, char **)
 		 * negative p has a logarithm that is not a number.
 		 */
 		double root = std::exp(std::log(p) / n);
-		char *at = whole(out, out + sizeof out, root);
+		char *at = rounded(out, out + sizeof out, root);
 		*at++ = '\n';
 		if (!put(out, at))
 			return cannot("write output", errno);

@@ -4,7 +4,7 @@
 usage: conversion.py CXX SOURCE-DIR
 
 Each integer reader converts a number that lies whole in its block with
-convert(), eight digits at a time; nthroot writes a root with whole(),
+convert(), eight digits at a time; nthroot writes a root with rounded(),
 through an int64_t where it can.  This test takes each function's text out
 of each NAME.cpp that has it, compiles it into a small driver with the
 address and undefined-behaviour sanitizers (a load past the block's slack
@@ -16,7 +16,7 @@ is a report), and holds it to the library:
   white-space byte or by text, and on a number beside every byte value;
   each cut at every byte near its ends, as at the end of a block, with
   digits, zeros or white space in the stale bytes after it;
-- whole() to snprintf's "%.0f" on the doubles where rounding turns (halves,
+- rounded() to snprintf's "%.0f" on the doubles where rounding turns (halves,
   2^52, 2^53), on zeros, infinities and not-a-numbers of both signs, and on
   doubles of random bits and random magnitudes.
 """
@@ -101,7 +101,7 @@ main(int argc, char **argv)
 }
 """
 
-WHOLE_DRIVER = r"""
+ROUNDED_DRIVER = r"""
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -131,7 +131,7 @@ check(double r)
 	for (double x : { r, -r }) {
 		char want[400], got[400];
 		std::snprintf(want, sizeof want, "%%.0f", x);
-		*whole(got, got + sizeof got, x) = '\0';
+		*rounded(got, got + sizeof got, x) = '\0';
 		if (std::strcmp(want, got) == 0) {
 			passed++;
 			continue;
@@ -235,13 +235,13 @@ def drivers(root):
                           r"static const char \*next")
                     + function(source, "space") + text)
             found.append(("%s-convert" % prog, INT_DRIVER % {"text": text}))
-        text = function(source, "whole")
+        text = function(source, "rounded")
         if text:
-            found.append(("%s-whole" % prog, WHOLE_DRIVER % {"text": text}))
+            found.append(("%s-rounded" % prog, ROUNDED_DRIVER % {"text": text}))
     # A program that lost its function would pass unseen.
     kinds = {title.split("-")[1] for title, _ in found}
-    if kinds != {"convert", "whole"}:
-        sys.exit("conversion.py: no convert() or no whole() found")
+    if kinds != {"convert", "rounded"}:
+        sys.exit("conversion.py: no convert() or no rounded() found")
     return found
 
 
