@@ -121,10 +121,11 @@ digit(int c)
  * byte is a digit when taking 0x30 from it and adding 0x46 to it both leave
  * its top bit clear; borrows and carries start only at a byte that is not a
  * digit and run only towards later bytes, so the first such byte is found
- * whatever follows it.  The digits' values, paired by multiplying by 10, 100
- * and 10000, make one number of up to eight digits.  The bytes past last are
- * the slack and what an earlier block left: a run that reaches last is
- * refused whatever they hold.
+ * whatever follows it.  Up to eight digits' values, paired by multiplying by
+ * 10, 100 and 10000, make one number; one or two, the length of most counts,
+ * are combined directly, without the wait of the pairing.  The bytes past
+ * last are the slack and what an earlier block left: a run that reaches last
+ * is refused whatever they hold.
  */
 static const char *
 convert(const char *at, int64_t *v)
@@ -158,6 +159,11 @@ convert(const char *at, int64_t *v)
 		 */
 		if (value >= tens[19 - k])
 			return nullptr;
+		if (k <= 2) {
+			uint64_t x = (d << (16 - 8 * k)) & 0xffff;
+			value = value * tens[k] + (x & 0xff) * 10 + (x >> 8);
+			continue;
+		}
 		d <<= 64 - 8 * k;
 		d = (d * 10 + (d >> 8)) & 0x00ff00ff00ff00ff;
 		d = (d * 100 + (d >> 16)) & 0x0000ffff0000ffff;
