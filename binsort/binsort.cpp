@@ -6,7 +6,8 @@
  * per case "%s %.0f\n": the assignment moving the fewest items (letter b is
  * the kind of bin b; the first alphabetically among equal costs) and that
  * number.  Exit status 0 at the end of input or text where a case would
- * begin, 1 on bad input or a failed read or write, 2 given any argument.
+ * begin, 1 on bad input or a failed read or write, 2 on an argument but
+ * --help, --version or a lone --.
  */
 
 #include <cerrno>

@@ -5,7 +5,8 @@
  * (even) modulo 2^32 down to 1; a negative bound b stands for b + 2^32.  A
  * range holding 0, 1431655765, -1431655766 or -477218589, which never reach
  * 1, is refused.  Exit status 0 at the end of input or at text where a pair
- * would begin, 1 on bad input or a failed read or write, 2 given arguments.
+ * would begin, 1 on bad input or a failed read or write, 2 on an argument
+ * but --help, --version or a lone --.
  */
 
 #include <bit>

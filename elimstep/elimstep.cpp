@@ -4,8 +4,8 @@
  * m-th item still on, counting on from the one last off.  Input: counts 13 to
  * 100, whole "%d" words.  Output: "%d\n" per count.  Exit status 0 at a
  * count of 0, at the end of input or at text where a count would begin, 1 on
- * a count outside 13 to 100 or a failed read or write, 2 if given any
- * argument.
+ * a count outside 13 to 100 or a failed read or write, 2 on an argument but
+ * --help, --version or a lone --.
  */
 
 #include <cerrno>

@@ -6,7 +6,7 @@
  * and the rest on a next line opened by six blanks, then "\n"; n of 1 or
  * below gets the header alone.  Exit status 0; 1, with one line on standard
  * error, for n above 100, a number outside 32 bits or a failed read or write;
- * 2 if given any argument.
+ * 2 on an argument but --help, --version or a lone --.
  */
 
 #include <cerrno>

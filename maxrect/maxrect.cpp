@@ -6,7 +6,8 @@
  * as "%d\n", every sum wrapping modulo 2^32.  The run ends, status 0, at the
  * end of input or at a word that is not a number where a size would begin.
  * Status 1 and one line on standard error: a size outside 1 to 101, a value
- * outside 32 bits, a matrix cut short, a read or write error; 2: an argument.
+ * outside 32 bits, a matrix cut short, a read or write error; 2: an argument
+ * but --help, --version or a lone --.
  */
 
 #include <cerrno>
