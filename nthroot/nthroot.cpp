@@ -114,16 +114,20 @@ refill()
 		/*
 		 * A UTF-8 byte-order mark that an editor put at the very
 		 * start is not a word.  Its bytes may come one read at a
-		 * time; a mark cut short is text.
+		 * time, and only they are waited for; a mark cut short is
+		 * text.
 		 */
+		const char *mark = "\xef\xbb\xbf";
 		begun = true;
-		while (got > 0 && got < 3) {
+		while (got > 0 && got < 3
+		    && std::memcmp(inbuf, mark, static_cast<size_t>(got))
+			== 0) {
 			ssize_t more = input(static_cast<size_t>(got));
 			if (more <= 0)
 				break;
 			got += more;
 		}
-		if (got >= 3 && std::memcmp(inbuf, "\xef\xbb\xbf", 3) == 0)
+		if (got >= 3 && std::memcmp(inbuf, mark, 3) == 0)
 			from = 3;
 		if (got == 3 && from == 3) {
 			got = input(0);
