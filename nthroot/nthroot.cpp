@@ -191,6 +191,30 @@ numeric(int c)
 static int
 readnum(double *v)
 {
+	/*
+	 * A number that lies whole in the block, white space after it, is
+	 * converted where it stands.  Any other word, and white space that
+	 * runs to the end of the block, is read again byte by byte below.
+	 */
+	{
+		const char *at = next;
+		int64_t lines = line;
+		for (; at < last && space(*at); at++)
+			lines += *at == '\n';
+		const char *lead = at + (at < last && *at == '-');
+		if (lead < last && (digit(*lead) || *lead == '.')) {
+			double value = 0;
+			auto [end, ec] = std::from_chars(
+			    at, last, value, std::chars_format::general);
+			if (end < last && space(*end) && ec == std::errc()) {
+				line = lines;
+				where = line;
+				next = end;
+				*v = value;
+				return number;
+			}
+		}
+	}
 	int c = get();
 	bool brk = false;
 	for (; space(c); c = get()) {
