@@ -6,9 +6,10 @@
  * and the rest on a next line opened by six blanks, then "\n"; n of 1 or
  * below gets the header alone.  Exit status 0; 1, with one line on standard
  * error, for n above 100, a number outside 32 bits or a failed read or write;
- * 2 if given any argument.
+ * 2 on an argument but --help, --version or a lone --.
  */
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
@@ -16,41 +17,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
+
+/* The name that messages begin with, and what --help says it answers. */
+constexpr char progname[] = "factexp";
+constexpr char purpose[] = "exponent of every prime in n factorial";
 
 /* The largest n answered: the prime table must hold a prime above it. */
 constexpr int32_t maxn = 100;
 
 /* Values written on the header line before the break is armed. */
 constexpr int32_t perline = 15;
-
-/*
- * Input comes in blocks of this size.  A message shows at most the first
- * shown bytes of a word; wordcap bytes of it are kept, enough for those and
- * for more significant digits than any number in range has.
- */
-constexpr size_t blocksize = 65536;
-constexpr int32_t shown = 20;
-constexpr int32_t wordcap = 64;
-
-/* What readnum met. */
-enum { number, atend, text, outofrange, readerror };
-
-static char inbuf[blocksize];
-static const char *next = inbuf, *last = inbuf; /* the unread bytes */
-static bool ended; /* the input has ended or failed: read no more */
-static int readerr; /* errno of the read that failed, or 0 */
-
-static int64_t line = 1; /* the input line of the next byte */
-static int64_t where; /* the line of the word last read, or of the end */
-
-/*
- * The word last read, as a message shows it: the bytes as they stand for
- * text, the sign and the digits from the first that is not 0 for a number.
- * wordlen counts its bytes, past shown only as far as a message needs.
- */
-static char word[wordcap + 1];
-static int32_t wordlen;
 
 /*
  * The primes up to 101, then zeros.  For every n up to 100 the scan over the
@@ -108,6 +86,61 @@ print(char *at, int32_t v)
 	return at;
 }
 
+/* The input and output layer: one text in every program that reads input. */
+
+/*
+ * Input comes in blocks of this size, with slack bytes after a block, so
+ * that eight bytes can be loaded from anywhere in it.  A message shows at
+ * most the first shown bytes of a word; wordcap bytes of it are kept, enough
+ * for those past a sign and leading zeros, and for more significant digits
+ * than any integer in range has.
+ */
+constexpr size_t blocksize = 65536;
+constexpr size_t slack = 7;
+constexpr int32_t shown = 20;
+constexpr int32_t wordcap = 64;
+
+/* What readnum met. */
+enum { number, atend, text, outofrange, readerror };
+
+static char inbuf[blocksize + slack];
+static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool begun; /* the first block has been read */
+static bool ended; /* the input has ended or failed: read no more */
+static int readerr; /* errno of the read that failed, or 0 */
+
+static int64_t line = 1; /* the input line of the next byte */
+static int64_t where; /* the line of the word last read, or of the end */
+
+/*
+ * The word last read, as a message shows it: the bytes as they stand for
+ * text, the sign and the digits from the first that is not 0 for a number.
+ * wordlen counts its bytes, past shown only as far as a message needs.
+ */
+static char word[wordcap + 1];
+static int32_t wordlen;
+
+/*
+ * Read what standard input has into inbuf from at on: the bytes read, 0 at
+ * its end, -1 on a failure.  An input left non-blocking by whoever opened it
+ * is waited for, as a blocking read waits.
+ */
+static ssize_t
+input(size_t at)
+{
+	ssize_t got;
+	while ((got = read(0, inbuf + at, blocksize - at)) < 0) {
+		if (errno == EINTR)
+			continue;
+		if (errno != EAGAIN && errno != EWOULDBLOCK)
+			break;
+		pollfd in = { 0, POLLIN, 0 };
+		if (poll(&in, 1, -1) < 0 && errno != EINTR)
+			break;
+	}
+	return got;
+}
+
 /*
  * The next block, and its first byte.  Every answer so far goes out before
  * the wait for more input, so that none is held back while the input is.
@@ -123,18 +156,40 @@ refill()
 		ended = true;
 		return EOF;
 	}
-	ssize_t got;
-	do
-		got = read(0, inbuf, sizeof inbuf);
-	while (got < 0 && errno == EINTR);
+	ssize_t got = input(0);
+	ssize_t from = 0;
+	if (!begun) {
+		/*
+		 * A UTF-8 byte-order mark that an editor put at the very
+		 * start is not a word.  Its bytes may come one read at a
+		 * time, and only they are waited for; a mark cut short is
+		 * text.
+		 */
+		const char *mark = "\xef\xbb\xbf";
+		begun = true;
+		while (got > 0 && got < 3
+		    && std::memcmp(inbuf, mark, static_cast<size_t>(got))
+			== 0) {
+			ssize_t more = input(static_cast<size_t>(got));
+			if (more <= 0)
+				break;
+			got += more;
+		}
+		if (got >= 3 && std::memcmp(inbuf, mark, 3) == 0)
+			from = 3;
+		if (got == 3 && from == 3) {
+			got = input(0);
+			from = 0;
+		}
+	}
 	if (got <= 0) {
 		ended = true;
 		readerr = got < 0 ? errno : 0;
 		return EOF;
 	}
-	next = inbuf + 1;
+	next = inbuf + from + 1;
 	last = inbuf + got;
-	return static_cast<unsigned char>(inbuf[0]);
+	return static_cast<unsigned char>(inbuf[from]);
 }
 
 /* The next byte of standard input, or EOF at its end or on a failed read. */
@@ -159,23 +214,104 @@ digit(int c)
 	return c >= '0' && c <= '9';
 }
 
+/*
+ * The number at at, if it lies whole in the block with white space after
+ * it: an optional minus and decimal digits, as from_chars reads an int64_t,
+ * into *v.  Returns the byte after it, or nullptr for any other word, one
+ * out of range, or one that runs to the end of the block.
+ *
+ * Eight bytes are taken at a time as one number, the first byte lowest.  A
+ * byte is a digit when taking 0x30 from it and adding 0x46 to it both leave
+ * its top bit clear; borrows and carries start only at a byte that is not a
+ * digit and run only towards later bytes, so the first such byte is found
+ * whatever follows it.  Up to eight digits' values, paired by multiplying by
+ * 10, 100 and 10000, make one number.  The bytes past last are the slack and
+ * what an earlier block left: a run that reaches last is refused whatever
+ * they hold.
+ */
+static const char *
+convert(const char *at, int64_t *v)
+{
+	constexpr uint64_t ones = 0x0101010101010101;
+	static constexpr uint64_t tens[20] = { 1, 10, 100, 1000, 10000, 100000,
+		1000000, 10000000, 100000000, 1000000000, 10000000000,
+		100000000000, 1000000000000, 10000000000000, 100000000000000,
+		1000000000000000, 10000000000000000, 100000000000000000,
+		1000000000000000000, 10000000000000000000u };
+	bool neg = at < last && *at == '-';
+	const char *first = at + neg; /* the first digit */
+	const char *p = first;
+	uint64_t value = 0; /* the digits from first to p */
+	for (int32_t k = 8; k == 8; p += k) {
+		if (p >= last)
+			return nullptr;
+		uint64_t w = 0;
+		for (int32_t b = 0; b < 8; b++)
+			w |= static_cast<uint64_t>(
+				 static_cast<unsigned char>(p[b]))
+			    << (8 * b);
+		uint64_t d = w - 0x30 * ones;
+		uint64_t odd = (d | (w + 0x46 * ones)) & (0x80 * ones);
+		/*
+		 * A number of one or two digits, as most counts are, has its
+		 * value at once: the branch on its length is foreseen where
+		 * such counts follow each other, and nothing waits on the
+		 * pairing.
+		 */
+		if (p == first && (odd & 0x808080) != 0 && (odd & 0x80) == 0) {
+			k = (odd & 0x8000) != 0 ? 1 : 2;
+			value = k == 1 ? d & 0xff
+				       : (d & 0xff) * 10 + ((d >> 8) & 0xff);
+			continue;
+		}
+		k = std::countr_zero(odd) / 8;
+		if (k == 0)
+			break;
+		/*
+		 * From 10^(19 - k) on, value * 10^k is 10^19 or more, beyond
+		 * any int64_t; below it nothing wraps, leading zeros or not.
+		 */
+		if (value >= tens[19 - k])
+			return nullptr;
+		/*
+		 * The last one or two digits of a longer number, whose count
+		 * varies, are added without a branch or the pairing.
+		 */
+		if (k <= 2) {
+			uint64_t x = (d << (16 - 8 * k)) & 0xffff;
+			value = value * tens[k] + (x & 0xff) * 10 + (x >> 8);
+			continue;
+		}
+		d <<= 64 - 8 * k;
+		d = (d * 10 + (d >> 8)) & 0x00ff00ff00ff00ff;
+		d = (d * 100 + (d >> 16)) & 0x0000ffff0000ffff;
+		d = (d * 10000 + (d >> 32)) & 0xffffffff;
+		value = value * tens[k] + d;
+	}
+	if (p == first || p >= last || !space(*p)
+	    || value > static_cast<uint64_t>(INT64_MAX) + neg)
+		return nullptr;
+	*v = static_cast<int64_t>(neg ? 0 - value : value);
+	return p;
+}
+
 /* Whether readnum takes a number: in lo to hi. */
 static bool
-inrange(int32_t value, int32_t lo, int32_t hi)
+inrange(int64_t value, int64_t lo, int64_t hi)
 {
 	return value >= lo && value <= hi;
 }
 
 /*
  * Read the next word, a run of bytes that are not white space, into *v if it
- * is a number in lo to hi: an optional sign and decimal digits, the whole
- * word, leading zeros not octal.  Returns number, atend (the end of input
+ * is a number that inrange takes: an optional sign and decimal digits, the
+ * whole word, leading zeros not octal.  Returns number, atend (the end of input
  * before a word), text, outofrange or readerror; where is the word's line.
  * Leading zeros past the first shown bytes are not kept, so a number of any
  * length still reads; a word cut short by a failed read is never taken.
  */
 [[gnu::flatten]] static int
-readnum(int32_t lo, int32_t hi, int32_t *v)
+readnum(int64_t lo, int64_t hi, int64_t *v)
 {
 	/*
 	 * A number that lies whole in the block, white space after it, is
@@ -187,10 +323,9 @@ readnum(int32_t lo, int32_t hi, int32_t *v)
 		int64_t lines = line;
 		for (; at < last && space(*at); at++)
 			lines += *at == '\n';
-		int32_t value = 0;
-		auto [end, ec] = std::from_chars(at, last, value);
-		if (end < last && space(*end) && ec == std::errc()
-		    && inrange(value, lo, hi)) {
+		int64_t value;
+		const char *end = convert(at, &value);
+		if (end != nullptr && inrange(value, lo, hi)) {
 			line = lines;
 			where = line;
 			next = end;
@@ -239,7 +374,7 @@ readnum(int32_t lo, int32_t hi, int32_t *v)
 	if (c == EOF && readerr != 0)
 		return readerror;
 	if (whole && len > start) {
-		int32_t value = 0;
+		int64_t value = 0;
 		auto [end, ec] = std::from_chars(
 		    w + start - (w[0] == '-'), w + len, value);
 		if (len < wordcap && ec == std::errc()
@@ -294,7 +429,7 @@ static int
 cannot(const char *what, int err)
 {
 	std::fprintf(
-	    stderr, "factexp: cannot %s: %s\n", what, std::strerror(err));
+	    stderr, "%s: cannot %s: %s\n", progname, what, std::strerror(err));
 	return 1;
 }
 
@@ -309,7 +444,7 @@ bad(const char *fmt, ...)
 
 	if (!flushed())
 		return cannot("write output", errno);
-	std::fprintf(stderr, "factexp: line %" PRId64 ": ", where);
+	std::fprintf(stderr, "%s: line %" PRId64 ": ", progname, where);
 	va_start(ap, fmt);
 	std::vfprintf(stderr, fmt, ap);
 	va_end(ap);
@@ -318,12 +453,12 @@ bad(const char *fmt, ...)
 }
 
 /*
- * What readnum met where the number role, in lo to hi, should be.  Only hi
- * is the program's own limit, so a number above it is said to be above hi;
- * one below lo, the least 32-bit value, is outside the whole range.
+ * What readnum met where the number role, in lo to hi, should be.  Where lo
+ * is only the least 32-bit value and hi the program's own limit, a number
+ * past hi is said to be above it.
  */
 static int
-badnum(int r, const char *role, int32_t lo, int32_t hi)
+badnum(int r, const char *role, int64_t lo, int64_t hi)
 {
 	if (r == readerror)
 		return flushed() ? cannot("read input", readerr)
@@ -332,15 +467,15 @@ badnum(int r, const char *role, int32_t lo, int32_t hi)
 		return bad("input ends before %s", role);
 	if (r == text)
 		return bad("%s \"%s\" is not a number", role, show());
-	if (word[0] != '-')
-		return bad("%s %s is above %" PRId32, role, show(), hi);
+	if (lo == INT32_MIN && hi != INT32_MAX && word[0] != '-')
+		return bad("%s %s is above %" PRId64, role, show(), hi);
 	return bad(
-	    "%s %s is outside %" PRId32 " to %" PRId32, role, show(), lo, hi);
+	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
 }
 
 /*
  * Write one answer; false if it cannot be written.  It waits in the buffer
- * of stdout until more input is awaited or the run ends; a failed write
+ * of stdout until it is flushed or more input is awaited; a failed write
  * drops that buffer, so the error flag is what tells that answers were lost.
  */
 static bool
@@ -350,24 +485,46 @@ put(const char *from, const char *to)
 	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
+/*
+ * The arguments: none, or a lone "--", asks for the run; --help and
+ * --version are answered at once.  Returns the exit status, or -1 to run.
+ */
+static int
+arguments(int argc, char **argv)
+{
+	if (argc <= 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0))
+		return -1;
+	if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
+		std::printf("usage: %s < input\n%s - %s\n"
+			    "See the manual page %s(1).\n",
+		    progname, progname, purpose, progname);
+	else if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+		std::printf(
+		    "%s (numfilters) %s\n", progname, NUMFILTERS_VERSION);
+	else {
+		std::fprintf(stderr, "usage: %s < input\n", progname);
+		return 2;
+	}
+	return flushed() ? 0 : cannot("write output", errno);
+}
+
 int
-main(int argc, char **)
+main(int argc, char **argv)
 {
 	/* The longest header, 25 values, the break before the 16th, "\n". */
 	char out[sizeof "-2147483648! =" + 25 * 3 + 7 + 1];
-	int32_t n;
+	int64_t v;
 	int r;
 
-	if (argc > 1) {
-		std::fputs("usage: factexp < input\n", stderr);
-		return 2;
-	}
+	if ((r = arguments(argc, argv)) >= 0)
+		return r;
 	for (;;) {
-		r = readnum(INT32_MIN, maxn, &n);
-		if (r == atend || r == text || (r == number && n == 0))
+		r = readnum(INT32_MIN, maxn, &v);
+		if (r == atend || r == text || (r == number && v == 0))
 			break;
 		if (r != number)
 			return badnum(r, "n", INT32_MIN, maxn);
+		int32_t n = static_cast<int32_t>(v);
 
 		pos = 0;
 		t = 0;

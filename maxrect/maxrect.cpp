@@ -6,7 +6,8 @@
  * as "%d\n", every sum wrapping modulo 2^32.  The run ends, status 0, at the
  * end of input or at a word that is not a number where a size would begin.
  * Status 1 and one line on standard error: a size outside 1 to 101, a value
- * outside 32 bits, a matrix cut short, a read or write error; 2: an argument.
+ * outside 32 bits, a matrix cut short, a read or write error; 2: an argument
+ * but --help, --version or a lone --.
  */
 
 #include <bit>
@@ -17,7 +18,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
+
+/* The name that messages begin with, and what --help says it answers. */
+constexpr char progname[] = "maxrect";
+constexpr char purpose[]
+    = "largest sum of any sub-rectangle of a square matrix";
 
 constexpr int32_t maxsize = 101;
 constexpr int32_t side = maxsize + 1;
@@ -30,11 +37,14 @@ constexpr int32_t side = maxsize + 1;
  */
 static int32_t mat[side][side];
 
+/* The input and output layer: one text in every program that reads input. */
+
 /*
- * Input comes in blocks of this size, and slack bytes after a block let
- * convert load eight bytes from anywhere in it.  A message shows at most the
- * first shown bytes of a word; wordcap bytes of it are kept, enough for those
- * and for more significant digits than any number in range has.
+ * Input comes in blocks of this size, with slack bytes after a block, so
+ * that eight bytes can be loaded from anywhere in it.  A message shows at
+ * most the first shown bytes of a word; wordcap bytes of it are kept, enough
+ * for those past a sign and leading zeros, and for more significant digits
+ * than any integer in range has.
  */
 constexpr size_t blocksize = 65536;
 constexpr size_t slack = 7;
@@ -46,6 +56,7 @@ enum { number, atend, text, outofrange, readerror };
 
 static char inbuf[blocksize + slack];
 static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool begun; /* the first block has been read */
 static bool ended; /* the input has ended or failed: read no more */
 static int readerr; /* errno of the read that failed, or 0 */
 
@@ -59,6 +70,27 @@ static int64_t where; /* the line of the word last read, or of the end */
  */
 static char word[wordcap + 1];
 static int32_t wordlen;
+
+/*
+ * Read what standard input has into inbuf from at on: the bytes read, 0 at
+ * its end, -1 on a failure.  An input left non-blocking by whoever opened it
+ * is waited for, as a blocking read waits.
+ */
+static ssize_t
+input(size_t at)
+{
+	ssize_t got;
+	while ((got = read(0, inbuf + at, blocksize - at)) < 0) {
+		if (errno == EINTR)
+			continue;
+		if (errno != EAGAIN && errno != EWOULDBLOCK)
+			break;
+		pollfd in = { 0, POLLIN, 0 };
+		if (poll(&in, 1, -1) < 0 && errno != EINTR)
+			break;
+	}
+	return got;
+}
 
 /*
  * The next block, and its first byte.  Every answer so far goes out before
@@ -75,18 +107,40 @@ refill()
 		ended = true;
 		return EOF;
 	}
-	ssize_t got;
-	do
-		got = read(0, inbuf, blocksize);
-	while (got < 0 && errno == EINTR);
+	ssize_t got = input(0);
+	ssize_t from = 0;
+	if (!begun) {
+		/*
+		 * A UTF-8 byte-order mark that an editor put at the very
+		 * start is not a word.  Its bytes may come one read at a
+		 * time, and only they are waited for; a mark cut short is
+		 * text.
+		 */
+		const char *mark = "\xef\xbb\xbf";
+		begun = true;
+		while (got > 0 && got < 3
+		    && std::memcmp(inbuf, mark, static_cast<size_t>(got))
+			== 0) {
+			ssize_t more = input(static_cast<size_t>(got));
+			if (more <= 0)
+				break;
+			got += more;
+		}
+		if (got >= 3 && std::memcmp(inbuf, mark, 3) == 0)
+			from = 3;
+		if (got == 3 && from == 3) {
+			got = input(0);
+			from = 0;
+		}
+	}
 	if (got <= 0) {
 		ended = true;
 		readerr = got < 0 ? errno : 0;
 		return EOF;
 	}
-	next = inbuf + 1;
+	next = inbuf + from + 1;
 	last = inbuf + got;
-	return static_cast<unsigned char>(inbuf[0]);
+	return static_cast<unsigned char>(inbuf[from]);
 }
 
 /* The next byte of standard input, or EOF at its end or on a failed read. */
@@ -122,10 +176,9 @@ digit(int c)
  * its top bit clear; borrows and carries start only at a byte that is not a
  * digit and run only towards later bytes, so the first such byte is found
  * whatever follows it.  Up to eight digits' values, paired by multiplying by
- * 10, 100 and 10000, make one number; one or two, the length of most counts,
- * are combined directly, without the wait of the pairing.  The bytes past
- * last are the slack and what an earlier block left: a run that reaches last
- * is refused whatever they hold.
+ * 10, 100 and 10000, make one number.  The bytes past last are the slack and
+ * what an earlier block left: a run that reaches last is refused whatever
+ * they hold.
  */
 static const char *
 convert(const char *at, int64_t *v)
@@ -139,7 +192,7 @@ convert(const char *at, int64_t *v)
 	bool neg = at < last && *at == '-';
 	const char *first = at + neg; /* the first digit */
 	const char *p = first;
-	uint64_t value = 0;
+	uint64_t value = 0; /* the digits from first to p */
 	for (int32_t k = 8; k == 8; p += k) {
 		if (p >= last)
 			return nullptr;
@@ -149,8 +202,20 @@ convert(const char *at, int64_t *v)
 				 static_cast<unsigned char>(p[b]))
 			    << (8 * b);
 		uint64_t d = w - 0x30 * ones;
-		k = std::countr_zero((d | (w + 0x46 * ones)) & (0x80 * ones))
-		    / 8;
+		uint64_t odd = (d | (w + 0x46 * ones)) & (0x80 * ones);
+		/*
+		 * A number of one or two digits, as most counts are, has its
+		 * value at once: the branch on its length is foreseen where
+		 * such counts follow each other, and nothing waits on the
+		 * pairing.
+		 */
+		if (p == first && (odd & 0x808080) != 0 && (odd & 0x80) == 0) {
+			k = (odd & 0x8000) != 0 ? 1 : 2;
+			value = k == 1 ? d & 0xff
+				       : (d & 0xff) * 10 + ((d >> 8) & 0xff);
+			continue;
+		}
+		k = std::countr_zero(odd) / 8;
 		if (k == 0)
 			break;
 		/*
@@ -159,6 +224,10 @@ convert(const char *at, int64_t *v)
 		 */
 		if (value >= tens[19 - k])
 			return nullptr;
+		/*
+		 * The last one or two digits of a longer number, whose count
+		 * varies, are added without a branch or the pairing.
+		 */
 		if (k <= 2) {
 			uint64_t x = (d << (16 - 8 * k)) & 0xffff;
 			value = value * tens[k] + (x & 0xff) * 10 + (x >> 8);
@@ -186,8 +255,8 @@ inrange(int64_t value, int64_t lo, int64_t hi)
 
 /*
  * Read the next word, a run of bytes that are not white space, into *v if it
- * is a number in lo to hi: an optional sign and decimal digits, the whole
- * word, leading zeros not octal.  Returns number, atend (the end of input
+ * is a number that inrange takes: an optional sign and decimal digits, the
+ * whole word, leading zeros not octal.  Returns number, atend (the end of input
  * before a word), text, outofrange or readerror; where is the word's line.
  * Leading zeros past the first shown bytes are not kept, so a number of any
  * length still reads; a word cut short by a failed read is never taken.
@@ -311,7 +380,7 @@ static int
 cannot(const char *what, int err)
 {
 	std::fprintf(
-	    stderr, "maxrect: cannot %s: %s\n", what, std::strerror(err));
+	    stderr, "%s: cannot %s: %s\n", progname, what, std::strerror(err));
 	return 1;
 }
 
@@ -326,7 +395,7 @@ bad(const char *fmt, ...)
 
 	if (!flushed())
 		return cannot("write output", errno);
-	std::fprintf(stderr, "maxrect: line %" PRId64 ": ", where);
+	std::fprintf(stderr, "%s: line %" PRId64 ": ", progname, where);
 	va_start(ap, fmt);
 	std::vfprintf(stderr, fmt, ap);
 	va_end(ap);
@@ -334,7 +403,11 @@ bad(const char *fmt, ...)
 	return 1;
 }
 
-/* What readnum met where the number role, in lo to hi, should be. */
+/*
+ * What readnum met where the number role, in lo to hi, should be.  Where lo
+ * is only the least 32-bit value and hi the program's own limit, a number
+ * past hi is said to be above it.
+ */
 static int
 badnum(int r, const char *role, int64_t lo, int64_t hi)
 {
@@ -345,13 +418,15 @@ badnum(int r, const char *role, int64_t lo, int64_t hi)
 		return bad("input ends before %s", role);
 	if (r == text)
 		return bad("%s \"%s\" is not a number", role, show());
+	if (lo == INT32_MIN && hi != INT32_MAX && word[0] != '-')
+		return bad("%s %s is above %" PRId64, role, show(), hi);
 	return bad(
 	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
 }
 
 /*
  * Write one answer; false if it cannot be written.  It waits in the buffer
- * of stdout until more input is awaited or the run ends; a failed write
+ * of stdout until it is flushed or more input is awaited; a failed write
  * drops that buffer, so the error flag is what tells that answers were lost.
  */
 static bool
@@ -361,17 +436,38 @@ put(const char *from, const char *to)
 	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
+/*
+ * The arguments: none, or a lone "--", asks for the run; --help and
+ * --version are answered at once.  Returns the exit status, or -1 to run.
+ */
+static int
+arguments(int argc, char **argv)
+{
+	if (argc <= 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0))
+		return -1;
+	if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
+		std::printf("usage: %s < input\n%s - %s\n"
+			    "See the manual page %s(1).\n",
+		    progname, progname, purpose, progname);
+	else if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+		std::printf(
+		    "%s (numfilters) %s\n", progname, NUMFILTERS_VERSION);
+	else {
+		std::fprintf(stderr, "usage: %s < input\n", progname);
+		return 2;
+	}
+	return flushed() ? 0 : cannot("write output", errno);
+}
+
 int
-main(int argc, char **)
+main(int argc, char **argv)
 {
 	char out[16]; /* a 32-bit sum and its line break */
 	int64_t v;
 	int got;
 
-	if (argc > 1) {
-		std::fputs("usage: maxrect < input\n", stderr);
-		return 2;
-	}
+	if ((got = arguments(argc, argv)) >= 0)
+		return got;
 	for (;;) {
 		/*
 		 * A size of 0 or below has no cells to answer from; whatever

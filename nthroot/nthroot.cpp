@@ -2,11 +2,12 @@
  * nthroot: the n-th root of p through logarithms, rounded to a whole number.
  * Input: pairs n p, each one word: an optional sign, digits with an optional
  * fraction (a digit on one side of the point at least) and an optional
- * exponent e or E, sign, digits, read as the nearest double; at most 4096
- * bytes besides the sign and the leading zeros of the whole part.  Output:
+ * exponent e or E, sign, digits, of any length, read as the nearest double.
+ * Output:
  * for each pair exp(log(p) / n) as "%.0lf\n" writes it, also if not finite.
  * Exit status 0 at the end of input or at text where a pair would begin, 1 on
- * bad input or a failed read or write, 2 if given any argument.
+ * bad input or a failed read or write, 2 on an argument but --help,
+ * --version or a lone --.
  */
 
 #include <bit>
@@ -18,32 +19,71 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
+/* The name that messages begin with, and what --help says it answers. */
+constexpr char progname[] = "nthroot";
+constexpr char purpose[]
+    = "n-th root of p through logarithms, rounded to a whole number";
+
 /*
- * Input comes in blocks of this size.  A message shows at most the first
- * shown bytes of a word.  A number has at most maxword bytes past its sign
- * and the leading zeros of its whole part, several times the fewer than 800
- * significant digits that name any double, or a point half way between two,
- * exactly; wordcap bytes of a word are kept: a sign, shown + 1 leading zeros,
- * and one byte more than a number has after them.
+ * The significant digits kept of a number: more than the fewer than 800
+ * that name any double, or a point half way between two, exactly.
+ */
+constexpr int32_t maxdigits = 800;
+
+/*
+ * An exponent past maxexp is taken as maxexp, far more than the digits of
+ * any input; a number whose point lies more than farexp places from its
+ * first significant digit overflows or reads as 0 all the same.
+ */
+constexpr int64_t maxexp = 100000000000000000;
+constexpr int64_t farexp = 100000;
+
+/*
+ * r as "%.0f" writes it, from out on: the nearest whole number, a half going
+ * to the even one, all its digits, a minus wherever the sign bit is set (-0
+ * too), and inf and nan as the library writes them.  Below 2^52, adding 2^52
+ * leaves no bit below the units, so the default rounding rounds so, and
+ * taking it away again is exact; from 2^52 on every double is whole, and
+ * below 2^53 it fits an int64_t.  The sign is read from the bits, which no
+ * compiler's knowledge that exp is never negative can fold away.
+ */
+static char *
+rounded(char *out, char *end, double r)
+{
+	double a = std::fabs(r);
+	if (!(a < 0x1p53))
+		return std::to_chars(out, end, r, std::chars_format::fixed, 0)
+		    .ptr;
+	*out = '-';
+	out += std::bit_cast<uint64_t>(r) >> 63;
+	if (a < 0x1p52)
+		a = (a + 0x1p52) - 0x1p52;
+	return std::to_chars(out, end, static_cast<int64_t>(a)).ptr;
+}
+
+/* The input and output layer: one text in every program that reads input. */
+
+/*
+ * Input comes in blocks of this size, with slack bytes after a block, so
+ * that eight bytes can be loaded from anywhere in it.  A message shows at
+ * most the first shown bytes of a word; wordcap bytes of it are kept, enough
+ * for those past a sign and leading zeros, and for more significant digits
+ * than any integer in range has.
  */
 constexpr size_t blocksize = 65536;
+constexpr size_t slack = 7;
 constexpr int32_t shown = 20;
-constexpr int32_t maxword = 4096;
-constexpr int32_t wordcap = 1 + shown + 1 + maxword + 1;
-
-/*
- * An exponent past this is as good as endless: with at most maxword digits
- * before it, the number overflows or reads as 0 all the same.
- */
-constexpr int64_t maxexp = 1000000;
+constexpr int32_t wordcap = 64;
 
 /* What readnum met. */
-enum { number, atend, text, outofrange, toolong, readerror };
+enum { number, atend, text, outofrange, readerror };
 
-static char inbuf[blocksize];
+static char inbuf[blocksize + slack];
 static const char *next = inbuf, *last = inbuf; /* the unread bytes */
+static bool begun; /* the first block has been read */
 static bool ended; /* the input has ended or failed: read no more */
 static int readerr; /* errno of the read that failed, or 0 */
 
@@ -57,6 +97,27 @@ static int64_t where; /* the line of the word last read, or of the end */
  */
 static char word[wordcap + 1];
 static int32_t wordlen;
+
+/*
+ * Read what standard input has into inbuf from at on: the bytes read, 0 at
+ * its end, -1 on a failure.  An input left non-blocking by whoever opened it
+ * is waited for, as a blocking read waits.
+ */
+static ssize_t
+input(size_t at)
+{
+	ssize_t got;
+	while ((got = read(0, inbuf + at, blocksize - at)) < 0) {
+		if (errno == EINTR)
+			continue;
+		if (errno != EAGAIN && errno != EWOULDBLOCK)
+			break;
+		pollfd in = { 0, POLLIN, 0 };
+		if (poll(&in, 1, -1) < 0 && errno != EINTR)
+			break;
+	}
+	return got;
+}
 
 /*
  * The next block, and its first byte.  Every answer so far goes out before
@@ -73,18 +134,40 @@ refill()
 		ended = true;
 		return EOF;
 	}
-	ssize_t got;
-	do
-		got = read(0, inbuf, sizeof inbuf);
-	while (got < 0 && errno == EINTR);
+	ssize_t got = input(0);
+	ssize_t from = 0;
+	if (!begun) {
+		/*
+		 * A UTF-8 byte-order mark that an editor put at the very
+		 * start is not a word.  Its bytes may come one read at a
+		 * time, and only they are waited for; a mark cut short is
+		 * text.
+		 */
+		const char *mark = "\xef\xbb\xbf";
+		begun = true;
+		while (got > 0 && got < 3
+		    && std::memcmp(inbuf, mark, static_cast<size_t>(got))
+			== 0) {
+			ssize_t more = input(static_cast<size_t>(got));
+			if (more <= 0)
+				break;
+			got += more;
+		}
+		if (got >= 3 && std::memcmp(inbuf, mark, 3) == 0)
+			from = 3;
+		if (got == 3 && from == 3) {
+			got = input(0);
+			from = 0;
+		}
+	}
 	if (got <= 0) {
 		ended = true;
 		readerr = got < 0 ? errno : 0;
 		return EOF;
 	}
-	next = inbuf + 1;
+	next = inbuf + from + 1;
 	last = inbuf + got;
-	return static_cast<unsigned char>(inbuf[0]);
+	return static_cast<unsigned char>(inbuf[from]);
 }
 
 /* The next byte of standard input, or EOF at its end or on a failed read. */
@@ -121,69 +204,35 @@ numeric(int c)
 }
 
 /*
- * Whether a number out of range is too large rather than too small: the
- * first digit that is not 0 stands for 1 or more.  It runs from from to to,
- * without its sign, and has been read as a number.
- */
-static bool
-overflows(const char *from, const char *to)
-{
-	int64_t at = -1; /* the power of ten of the first digit not 0 */
-	bool nonzero = false;
-	for (; from < to && digit(*from); from++) {
-		nonzero = nonzero || *from != '0';
-		at += nonzero;
-	}
-	if (from < to && *from == '.')
-		for (from++; from < to && digit(*from); from++) {
-			nonzero = nonzero || *from != '0';
-			at -= !nonzero;
-		}
-	bool neg = false;
-	if (from < to) {
-		from++; /* the e or E */
-		neg = *from == '-';
-		from += *from == '+' || *from == '-';
-	}
-	int64_t ex = 0;
-	for (; from < to; from++)
-		ex = ex < maxexp ? ex * 10 + (*from - '0') : maxexp;
-	return at + (neg ? -ex : ex) >= 0;
-}
-
-/*
  * Read the next word, a run of bytes that are not white space, into *v if it
  * is a number: an optional sign, digits with an optional fraction (a digit
  * on one side of the point at least) and an optional exponent, the whole
  * word, read as the nearest double; one too small for a double is 0 with its
  * sign.  Returns number, atend (the end of input before a word), text,
- * outofrange (too large), toolong or readerror; where is the word's line.
- * Leading zeros past the first shown bytes are not kept, so a number with
- * any number of them still reads; a word cut short by a failed read is never
- * taken.
+ * outofrange (too large) or readerror; where is the word's line.  A number
+ * of any length reads in bounded memory: of its significant digits the first
+ * maxdigits are kept, then a 1 if any later one is not 0, which rounds the
+ * same; a word cut short by a failed read is never taken.
  */
-[[gnu::flatten]] static int
+static int
 readnum(double *v)
 {
 	/*
 	 * A number that lies whole in the block, white space after it, is
-	 * converted where it stands: a minus or none, then a digit or point,
-	 * so that "inf", "nan" and a plus are left to the reading below.  Any
-	 * other word, one out of range, and white space that runs to the end
-	 * of the block, are read again byte by byte below.
+	 * converted where it stands.  Any other word, and white space that
+	 * runs to the end of the block, is read again byte by byte below.
 	 */
 	{
 		const char *at = next;
 		int64_t lines = line;
 		for (; at < last && space(*at); at++)
 			lines += *at == '\n';
-		const char *from = at + (at < last && *at == '-');
-		if (from < last && (digit(*from) || *from == '.')) {
-			double value;
+		const char *lead = at + (at < last && *at == '-');
+		if (lead < last && (digit(*lead) || *lead == '.')) {
+			double value = 0;
 			auto [end, ec] = std::from_chars(
 			    at, last, value, std::chars_format::general);
-			if (end < last && space(*end) && ec == std::errc()
-			    && end - from <= maxword) {
+			if (end < last && space(*end) && ec == std::errc()) {
 				line = lines;
 				where = line;
 				next = end;
@@ -206,6 +255,7 @@ readnum(double *v)
 	where = line;
 	char w[wordcap + 1]; /* the word, copied to word only for a message */
 	int32_t len = 0;
+	bool neg = c == '-';
 	if (c == '+' || c == '-') {
 		w[len++] = static_cast<char>(c);
 		c = get();
@@ -215,20 +265,49 @@ readnum(double *v)
 		if (len <= shown)
 			w[len++] = '0';
 	int32_t sig = len; /* where the significant digits begin */
-	/* A word that fills w up to cap is too long to be read as a number. */
-	int32_t cap = sig + maxword + 1;
+	/*
+	 * The number as it is converted: its sign, its significant digits
+	 * and an exponent.  The value is 0.D times 10 to the power point + ex,
+	 * D being the significant digits; exp is -1 before an e, then 0, 1
+	 * after the exponent's sign and 2 among its digits.  After the sign
+	 * a digit or a point must come: the conversion would take the minus
+	 * of "+-5".
+	 */
+	char num[1 + maxdigits + 1 + 24];
+	char *d = num + neg;
+	num[0] = '-';
+	int32_t digits = 0;
+	bool sticky = false;
+	bool mantissa = sig > start, fraction = false, ok = true,
+	     expneg = false;
+	int32_t exp = -1;
+	int64_t point = 0, ex = 0;
 	for (; numeric(c); c = get()) {
-		w[len] = static_cast<char>(c);
-		len += len < cap;
-		/*
-		 * A p runs to dozens of digits: the rest of the run within the
-		 * block is taken at one pass, and get() is left for the byte
-		 * after it.
-		 */
-		for (; next < last && numeric(*next); next++) {
-			w[len] = *next;
-			len += len < cap;
-		}
+		if (len < wordcap)
+			w[len++] = static_cast<char>(c);
+		if (exp < 0 && digit(c)) {
+			mantissa = true;
+			if (c == '0' && digits == 0) {
+				point -= fraction;
+				continue;
+			}
+			if (digits < maxdigits)
+				d[digits++] = static_cast<char>(c);
+			else
+				sticky = sticky || c != '0';
+			point += !fraction;
+		} else if (exp < 0 && c == '.' && !fraction)
+			fraction = true;
+		else if (exp < 0 && (c == 'e' || c == 'E') && mantissa)
+			exp = 0;
+		else if (exp == 0 && (c == '+' || c == '-')) {
+			exp = 1;
+			expneg = c == '-';
+		} else if (exp >= 0 && digit(c)) {
+			exp = 2;
+			ex = ex < maxexp ? ex * 10 + (c - '0') : maxexp;
+		} else
+			ok = false;
 	}
 	bool whole = c == EOF || space(c);
 	/*
@@ -242,25 +321,32 @@ readnum(double *v)
 		next--;
 	if (c == EOF && readerr != 0)
 		return readerror;
-	/*
-	 * After the sign a digit or a point: the standard conversion, which
-	 * is given no plus, would take the minus of "+-5".
-	 */
-	bool lead = len > start && (digit(w[start]) || w[start] == '.');
-	bool fits = len < cap;
-	int r = whole && lead && !fits ? toolong : text;
-	if (whole && lead && fits) {
-		auto [end, ec] = std::from_chars(w + start - (w[0] == '-'),
-		    w + len, *v, std::chars_format::general);
-		if (end == w + len && ec == std::errc())
-			return number;
-		if (end == w + len && ec == std::errc::result_out_of_range) {
-			if (!overflows(w + start, w + len)) {
-				*v = w[0] == '-' ? -0.0 : 0.0;
-				return number;
-			}
-			r = outofrange;
+	int r = text;
+	if (whole && ok && mantissa && exp != 0 && exp != 1) {
+		if (sticky)
+			d[digits++] = '1';
+		int64_t at = point + (expneg ? -ex : ex);
+		at = at < -farexp ? -farexp : at > farexp ? farexp : at;
+		char *end = d + digits;
+		if (digits == 0)
+			*end++ = '0';
+		else {
+			*end++ = 'e';
+			end = std::to_chars(end, num + sizeof num, at - digits)
+				  .ptr;
 		}
+		std::errc ec
+		    = std::from_chars(num, end, *v, std::chars_format::general)
+			  .ec;
+		if (ec == std::errc())
+			return number;
+		/* Out of range: too large if its first digit stands for 1 or
+		 * more. */
+		if (ec == std::errc::result_out_of_range && at <= 0) {
+			*v = neg ? -0.0 : 0.0;
+			return number;
+		}
+		r = outofrange;
 	}
 	std::memcpy(word, w, static_cast<size_t>(len));
 	wordlen = len;
@@ -299,29 +385,6 @@ show()
 	return text;
 }
 
-/*
- * r as "%.0f" writes it, from out on: the nearest whole number, a half going
- * to the even one, all its digits, a minus wherever the sign bit is set (-0
- * too), and inf and nan as the library writes them.  Below 2^52, adding 2^52
- * leaves no bit below the units, so the default rounding rounds so, and
- * taking it away again is exact; from 2^52 on every double is whole, and
- * below 2^53 it fits an int64_t.  The sign is read from the bits, which no
- * compiler's knowledge that exp is never negative can fold away.
- */
-static char *
-rounded(char *out, char *end, double r)
-{
-	double a = std::fabs(r);
-	if (!(a < 0x1p53))
-		return std::to_chars(out, end, r, std::chars_format::fixed, 0)
-		    .ptr;
-	*out = '-';
-	out += std::bit_cast<uint64_t>(r) >> 63;
-	if (a < 0x1p52)
-		a = (a + 0x1p52) - 0x1p52;
-	return std::to_chars(out, end, static_cast<int64_t>(a)).ptr;
-}
-
 /* Every answer so far has been written. */
 static bool
 flushed()
@@ -334,7 +397,7 @@ static int
 cannot(const char *what, int err)
 {
 	std::fprintf(
-	    stderr, "nthroot: cannot %s: %s\n", what, std::strerror(err));
+	    stderr, "%s: cannot %s: %s\n", progname, what, std::strerror(err));
 	return 1;
 }
 
@@ -349,7 +412,7 @@ bad(const char *fmt, ...)
 
 	if (!flushed())
 		return cannot("write output", errno);
-	std::fprintf(stderr, "nthroot: line %" PRId64 ": ", where);
+	std::fprintf(stderr, "%s: line %" PRId64 ": ", progname, where);
 	va_start(ap, fmt);
 	std::vfprintf(stderr, fmt, ap);
 	va_end(ap);
@@ -368,15 +431,12 @@ badnum(int r, const char *role)
 		return bad("input ends before %s", role);
 	if (r == text)
 		return bad("%s \"%s\" is not a number", role, show());
-	if (r == toolong)
-		return bad(
-		    "%s \"%s\" is longer than %d bytes", role, show(), maxword);
 	return bad("%s %s is beyond the range of a double", role, show());
 }
 
 /*
  * Write one answer; false if it cannot be written.  It waits in the buffer
- * of stdout until more input is awaited or the run ends; a failed write
+ * of stdout until it is flushed or more input is awaited; a failed write
  * drops that buffer, so the error flag is what tells that answers were lost.
  */
 static bool
@@ -386,17 +446,38 @@ put(const char *from, const char *to)
 	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
 }
 
+/*
+ * The arguments: none, or a lone "--", asks for the run; --help and
+ * --version are answered at once.  Returns the exit status, or -1 to run.
+ */
+static int
+arguments(int argc, char **argv)
+{
+	if (argc <= 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0))
+		return -1;
+	if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
+		std::printf("usage: %s < input\n%s - %s\n"
+			    "See the manual page %s(1).\n",
+		    progname, progname, purpose, progname);
+	else if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+		std::printf(
+		    "%s (numfilters) %s\n", progname, NUMFILTERS_VERSION);
+	else {
+		std::fprintf(stderr, "usage: %s < input\n", progname);
+		return 2;
+	}
+	return flushed() ? 0 : cannot("write output", errno);
+}
+
 int
-main(int argc, char **)
+main(int argc, char **argv)
 {
 	char out[320]; /* a sign, the 309 digits of the largest double, "\n" */
 	double n, p;
 	int r;
 
-	if (argc > 1) {
-		std::fputs("usage: nthroot < input\n", stderr);
-		return 2;
-	}
+	if ((r = arguments(argc, argv)) >= 0)
+		return r;
 	for (;;) {
 		r = readnum(&n);
 		if (r == atend || r == text)

@@ -86,12 +86,11 @@ CASES = [
     ("1e350 written with a negative exponent is beyond the range",
      "2 16\n1 1%se-50" % ("0" * 400), "4\n", 1,
      MSG % r"2: p 10{19}\.\.\. is beyond the range of a double"),
-    # The longest number: 4096 bytes past the sign and the leading zeros.
+    # Numbers of any length: zeros at the end of a fraction change nothing.
     ("a number of 4096 bytes after a sign and 3000 leading zeros",
      "1 +%s2.%s\n" % ("0" * 3000, "0" * 4094), "2\n", 0, ""),
-    ("a longer word of number bytes is bad input, also where a pair begins",
-     "2 16\n%s2.%s 2" % ("0" * 3000, "0" * 4095), "4\n", 1,
-     MSG % r'2: n "2\.0{18}\.\.\." is longer than 4096 bytes'),
+    ("a longer number reads to its nearest double",
+     "2 16\n%s2.%s 2" % ("0" * 3000, "0" * 4095), "4\n1\n", 0, ""),
 
     # Where a pair would begin such a word ends the run; in place of p it
     # is bad input.

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""The input and output layer of every program, held to one text.
+
+usage: layer.py SOURCE_DIR
+
+Each program carries its own copy of the layer, as one block that starts
+at its banner comment and ends where main begins.  The block is cut into
+its declarations (constants, result codes and globals, taken together) and
+its functions, each with the comment above it; with the program's name
+written as NAME, every item must read as minpath's copy, in the same order,
+but for the differences listed in DIFFERENCES.  The two programs that only
+write carry the output part of the layer, and the argument handling, alone.
+"""
+
+import difflib
+import os
+import re
+import sys
+
+REFERENCE = "minpath"
+READERS = ["minpath", "maxrect", "elimstep", "factexp", "binsort",
+           "cyclelen", "nthroot"]
+WRITERS = ["uglynum", "sumpairs"]
+BANNER = {
+    "reader": "/* The input and output layer: one text in every program "
+              "that reads input. */\n",
+    "writer": "/* The output layer, the same text as in the programs that "
+              "read input. */\n",
+}
+# The items of the layer that the programs which only write carry.
+WRITER_ITEMS = ["flushed", "cannot", "arguments"]
+
+OWN = "own"        # the program's own version: not compared
+ABSENT = "absent"  # the program has no such item
+
+# (program, item): (why, OWN, ABSENT, or the (old, new) replacements that
+# turn minpath's copy into the program's).
+DIFFERENCES = {
+    ("elimstep", "inrange"): (
+        "a count of 0 ends the run, so it is taken beside 13 to 100",
+        [("in lo to hi. */", "in lo to hi, or 0, which ends the run. */"),
+         ("return value >= lo && value <= hi;",
+          "return (value >= lo && value <= hi) || value == 0;")]),
+    ("nthroot", "inrange"): (
+        "its numbers are doubles with no limits of the program's own",
+        ABSENT),
+    ("nthroot", "convert"): (
+        "its numbers are doubles, which from_chars converts where they "
+        "stand", ABSENT),
+    ("nthroot", "numeric"): (
+        "the bytes a decimal floating-point number is written with", OWN),
+    ("nthroot", "readnum"): (
+        "reads the decimal floating-point syntax of any length into a "
+        "double, underflow to 0 with its sign", OWN),
+    ("nthroot", "badnum"): (
+        "a double has no lo and hi: too large is beyond the range of a "
+        "double", OWN),
+    ("uglynum", "arguments"): (
+        "reads no input, so its usage line names none",
+        [(" < input\\n", "\\n"), (" < input\\n", "\\n")]),
+    ("sumpairs", "arguments"): (
+        "reads no input, so its usage line names none",
+        [(" < input\\n", "\\n"), (" < input\\n", "\\n")]),
+}
+
+FUNCTION = re.compile(r"^(?:\[\[[^\n]*\]\] )?static [^\n(]*\n(\w+)\(",
+                      re.MULTILINE)
+
+
+def block(path, banner):
+    """The layer's text in the source at path, or None without its banner."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.find(banner)
+    end = text.find("\nint\nmain(")
+    if start < 0 or end < start:
+        return None
+    return text[start + len(banner):end + 1]
+
+
+def items(text):
+    """The block's items in order: (name, text), the declarations first."""
+    found, rest, at = [], [], 0
+    for m in FUNCTION.finditer(text):
+        begin = m.start()
+        before = text[:begin]
+        if before.endswith("*/\n"):
+            begin = before.rindex("\n/*") + 1
+        end = text.index("\n}\n", m.start()) + 3
+        rest.append(text[at:begin])
+        found.append((m.group(1), text[begin:end]))
+        at = end
+    rest.append(text[at:])
+    declarations = "\n".join(p.strip("\n") for p in rest if p.strip())
+    return [("declarations", declarations + "\n")] + found
+
+
+def diff(want, got, a, b):
+    lines = difflib.unified_diff(want.splitlines(True), got.splitlines(True),
+                                 a, b)
+    return "".join(lines)
+
+
+def compare(root):
+    faults = []
+    used = set()
+
+    def load(name, kind):
+        path = os.path.join(root, name, name + ".cpp")
+        text = block(path, BANNER[kind])
+        if text is None:
+            faults.append("%s: no layer block (banner, then main)" % path)
+            return None
+        return [(item, re.sub(r"\b%s\b" % name, "NAME", body))
+                for item, body in items(text)]
+
+    reference = load(REFERENCE, "reader")
+    if reference is None:
+        return faults
+    ref = dict(reference)
+    for name in READERS[1:] + WRITERS:
+        kind = "writer" if name in WRITERS else "reader"
+        got = load(name, kind)
+        if got is None:
+            continue
+        have = dict(got)
+        wanted = [i for i, _ in reference
+                  if kind == "reader" or i in WRITER_ITEMS]
+        for item in wanted:
+            why, how = DIFFERENCES.get((name, item), (None, None))
+            if how is not None:
+                used.add((name, item))
+            if how == ABSENT:
+                if item in have:
+                    faults.append("%s has %s, listed as absent (%s)"
+                                  % (name, item, why))
+                continue
+            if item not in have:
+                faults.append("%s: %s is missing" % (name, item))
+                continue
+            if how == OWN:
+                continue
+            want = ref[item]
+            for old, new in how or []:
+                if old not in want:
+                    faults.append("%s %s: the listed difference %r is no "
+                                  "longer in %s" % (name, item, old,
+                                                    REFERENCE))
+                want = want.replace(old, new, 1)
+            if have[item] != want:
+                faults.append("%s differs from %s in %s:\n%s" % (
+                    name, REFERENCE, item,
+                    diff(want, have[item], "%s.cpp %s" % (REFERENCE, item),
+                         "%s.cpp %s" % (name, item))))
+        for item in have:
+            if item not in ref:
+                why, how = DIFFERENCES.get((name, item), (None, None))
+                if how != OWN:
+                    faults.append("%s: %s is not in %s's layer"
+                                  % (name, item, REFERENCE))
+                else:
+                    used.add((name, item))
+        if kind == "writer" and have["declarations"].strip():
+            faults.append("%s: declarations in its output layer" % name)
+        seen = [i for i, _ in got if i in wanted]
+        if seen != [i for i in wanted if i in have]:
+            faults.append("%s: the layer's items stand in another order: %s"
+                          % (name, " ".join(seen)))
+    for key in DIFFERENCES:
+        if key not in used:
+            faults.append("listed difference %s %s matches nothing" % key)
+    return faults
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: layer.py SOURCE_DIR")
+    faults = compare(sys.argv[1])
+    for f in faults:
+        print("FAIL " + f)
+    if not faults:
+        print("the layer is one text in %d programs"
+              % (len(READERS) + len(WRITERS)))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
