@@ -229,6 +229,10 @@ def drivers(root):
         with open(path) as f:
             source = f.read()
         text = function(source, "convert")
+        # A reader of integers that lost its conversion would pass unseen.
+        if text is None and "\nreadnum(int64_t" in source:
+            sys.exit("conversion.py: %s reads integers without convert()"
+                     % prog)
         if text:
             text = (lines(source, "constexpr size_t blocksize",
                           "constexpr size_t slack", "static char inbuf",
@@ -237,8 +241,8 @@ def drivers(root):
             found.append(("%s-convert" % prog, INT_DRIVER % {"text": text}))
         text = function(source, "rounded")
         if text:
-            found.append(("%s-rounded" % prog, ROUNDED_DRIVER % {"text": text}))
-    # A program that lost its function would pass unseen.
+            found.append(("%s-rounded" % prog,
+                          ROUNDED_DRIVER % {"text": text}))
     kinds = {title.split("-")[1] for title, _ in found}
     if kinds != {"convert", "rounded"}:
         sys.exit("conversion.py: no convert() or no rounded() found")
@@ -262,12 +266,14 @@ def main():
                                          stdout=subprocess.PIPE,
                                          stderr=subprocess.STDOUT, text=True)
 
-        failed = 0
+        passed = failed = 0
         with concurrent.futures.ThreadPoolExecutor(4) as pool:
             for title, r in pool.map(one, drivers(root)):
                 print("== %s()\n%s" % (title.replace("-", ": "), r.stdout),
                       end="", flush=True)
+                passed += r.returncode == 0
                 failed += r.returncode != 0
+    print("conversions: %d passed, %d failed" % (passed, failed))
     sys.exit(1 if failed else 0)
 
 
