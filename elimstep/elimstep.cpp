@@ -172,10 +172,10 @@ digit(int c)
 }
 
 /*
- * The number at at, if it lies whole in the block with white space after
- * it: an optional minus and decimal digits, as from_chars reads an int64_t,
- * into *v.  Returns the byte after it, or nullptr for any other word, one
- * out of range, or one that runs to the end of the block.
+ * The number that at points to, if it lies whole in the block with white
+ * space after it: an optional minus and decimal digits, as from_chars reads
+ * an int64_t, into *v.  Returns the byte after it, or nullptr for any other
+ * word, one out of range, or one that runs to the end of the block.
  *
  * Eight bytes are taken at a time as one number, the first byte lowest.  A
  * byte is a digit when taking 0x30 from it and adding 0x46 to it both leave
