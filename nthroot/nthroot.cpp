@@ -42,13 +42,14 @@ constexpr int64_t maxexp = 100000000000000000;
 constexpr int64_t farexp = 100000;
 
 /*
- * r as "%.0f" writes it, from out on: the nearest whole number, a half going
- * to the even one, all its digits, a minus wherever the sign bit is set (-0
- * too), and inf and nan as the library writes them.  Below 2^52, adding 2^52
- * leaves no bit below the units, so the default rounding rounds so, and
- * taking it away again is exact; from 2^52 on every double is whole, and
- * below 2^53 it fits an int64_t.  The sign is read from the bits, which no
- * compiler's knowledge that exp is never negative can fold away.
+ * Write r from out on as "%.0f" writes it: the nearest whole number, a half
+ * going to the even one, all its digits, a minus wherever the sign bit is
+ * set (-0 too), and inf and nan as the library writes them; returns the byte
+ * after it.  Below 2^52, adding 2^52 leaves no bit below the units, so the
+ * sum is rounded as "%.0f" rounds, and taking 2^52 away again is exact; from
+ * 2^52 on every double is whole, and below 2^53 it fits an int64_t.  The sign
+ * comes from the bits: a compiler that knows exp is never negative may fold
+ * a test of the sign away, but not the bits.
  */
 static char *
 rounded(char *out, char *end, double r)
