@@ -430,9 +430,9 @@ main(int argc, char **argv)
 			}
 
 		/*
-		 * sum[j] is the rectangle rows r to k, columns i + 1 to j, last
-		 * added; top[j] the largest sum yet compared for right column
-		 * j.  No step waits on another column's, nor does the maximum.
+		 * sum[j] is rows r to k by columns i + 1 to j, the rectangle
+		 * last added; top[j], the largest sum yet for right column j.
+		 * So a step waits only on the last step of its own column.
 		 */
 		uint32_t sum[side];
 		int32_t top[side];
