@@ -88,8 +88,10 @@ def cases(make, count, layout="rows", seed=None):
     return "".join(line + "\n" for line in out).encode()
 
 
-def several_to_a_line(rng, words):
-    """Single-number cases spread over lines of one to twelve numbers."""
+def numbers(seed, low, high, count):
+    """count single-number cases spread over lines of one to twelve."""
+    rng = random.Random(seed)
+    words = [str(rng.randint(low, high)) for _ in range(count)]
     lines = []
     while words:
         n = rng.randint(1, 12)
@@ -143,7 +145,6 @@ def maxrect_not_one(rng):
 def inputs():
     """The generated inputs by name, each made when first asked for."""
     made = {}
-    rng = random.Random(7)
     makers = {
         "binsort": lambda: cases(binsort_line, 20000),
         "binsort.stream": lambda: repeated(cases(binsort_line, 10000),
@@ -151,10 +152,8 @@ def inputs():
         "binsort.bad": lambda: bad_in_the_middle(cases(binsort_line, 20000)),
         "nthroot": lambda: cases(nthroot_line, 60000),
         "cyclelen": lambda: cases(cyclelen_line, 100000),
-        "elimstep": lambda: several_to_a_line(
-            rng, [str(rng.randint(13, 100)) for _ in range(1500)]),
-        "factexp": lambda: several_to_a_line(
-            rng, [str(rng.randint(1, 100)) for _ in range(20000)] + ["0"]),
+        "elimstep": lambda: numbers("elimstep", 13, 100, 1500),
+        "factexp": lambda: numbers("factexp", 1, 100, 20000) + b"0\n",
         "minpath.rows": lambda: cases(minpath_not_two, 1500),
         "minpath.line": lambda: cases(minpath_any, 1500, "line"),
         "minpath.blank": lambda: cases(minpath_any, 1500, "blank"),
@@ -221,6 +220,10 @@ def main():
     get = inputs()
     single = {}
     passed = failed = 0
+    for command in commands:
+        if not any(key in command for _, key, _, _, _ in CASES):
+            print("FAIL no case runs the command %r" % command)
+            failed += 1
     for name, key, program, data, status in CASES:
         chosen = [c for c in commands if key in c]
         if len(chosen) != 1:
