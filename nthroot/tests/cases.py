@@ -8,8 +8,8 @@ from harness import cannot_read, read_fails_after
 def platform_text(x):
     """What this platform's printf writes for x with "%.0f\n"."""
     libc = ctypes.CDLL(ctypes.util.find_library("c"))
-    buf = ctypes.create_string_buffer(64)
-    libc.snprintf(buf, 64, b"%.0f\n", ctypes.c_double(x))
+    buf = ctypes.create_string_buffer(512)  # the largest double has 309 digits
+    libc.snprintf(buf, 512, b"%.0f\n", ctypes.c_double(x))
     return buf.value
 
 
