@@ -30,11 +30,12 @@ the page; --version writes the version of the top CMakeLists.txt; a lone
 "--" is no argument; any other argument gets the usage line and status
 2; output that cannot be written (/dev/full), --help's included, and
 input that cannot be read (a directory) get status 1 and the message;
-the first case is answered under a 24 KiB stack; endless text
-(/dev/zero) ends the run at once; a message comes after the answers
-written before it; and the first case is answered while the input stays
-open, as are AT_ONCE's, and from a non-blocking input whose data comes
-a moment later.
+the first case is answered under a 24 KiB stack (not under valgrind,
+which gives it a stack of its own); endless text (/dev/zero) ends the
+run at once; a message comes after the answers written before it; and
+the first case is answered while the input stays open, as are
+AT_ONCE's, and from a non-blocking input whose data comes a moment
+later.
 """
 
 import errno
@@ -167,16 +168,13 @@ def conventions(name, table, table_path):
     return rows, to_full
 
 
-def small_stack(exe, table):
-    """The first answered row under a 24 KiB stack, where that can hold.
+def small_stack(table):
+    """The first answered row under a 24 KiB stack.
 
-    The sanitizers' runtime and valgrind need far more stack than the
-    program itself, so neither build is held to it: a sanitizer build
-    names its runtime in the executable, valgrind comes as the wrapper."""
-    with open(exe, "rb") as f:
-        code = f.read()
-    sanitized = b"__asan_init" in code or b"__ubsan_handle" in code
-    if sanitized or harness.WRAPPER:
+    Not under valgrind: it gives the program a main stack of at least a
+    megabyte whatever the limit, so there the row would prove nothing.
+    The sanitizers' build holds to it, and reports an overflow."""
+    if harness.WRAPPER:
         return []
     row = first_answered(table)
     return [("under a 24 KiB stack: " + row[0],) + tuple(row[1:])]
@@ -251,7 +249,7 @@ def main():
     table = runpy.run_path(path)
     own, to_full = conventions(name, table, path)
     oks = [check(exe, row) for row in list(table["CASES"]) + own]
-    oks += [check(exe, row, stack=STACK) for row in small_stack(exe, table)]
+    oks += [check(exe, row, stack=STACK) for row in small_stack(table)]
     if table.get("READS_INPUT", True):
         oks += [converse(exe, title, steps)
                 for title, steps in at_once(name, table)]

@@ -127,10 +127,10 @@ CASES += [("range holding a value that never reaches 1: " + pair,
 
 # The first answer comes before the long search of the second range, and
 # before the searches of many ranges that are each a little short of the
-# million start values that lead to a flush: it waits for some two million
-# (0.1 s here, 2 s under valgrind), never for all 300 (some 13 s).
+# million start values that lead to a flush: it waits for a million or two
+# (0.05 s here, under a second with valgrind), never for all 300 (13 s).
 AT_ONCE = [[("1 10\n1 60000000\n", "1 10 20\n")],
-           [("1 999999\n" * 300, "1 999999 525\n", 30 if WRAPPER else 3)]]
+           [("1 999999\n" * 300, "1 999999 525\n", 10 if WRAPPER else 3)]]
 
 # Answers that fill several buffers, for a write that fails mid-run.
 LONG_INPUT = "1 10\n" * 2000
