@@ -64,7 +64,7 @@ def describe(fd):
 
 def shown_err(want):
     if isinstance(want, re.Pattern):
-        return "/%s/" % want.pattern
+        return " /%s/" % want.pattern
     return "\n" + harness.indent(harness.show(harness.as_bytes(want)))
 
 
@@ -86,11 +86,11 @@ def check(exe, row, stdout_file=None, stack=None):
         wrong.append(lambda: print("  stderr: want%s\n  got\n%s" % (
             shown_err(want_err), harness.indent(harness.show(err)))))
     if (not wrong and status != 0 and err and stdout_file is None
-            and stack is None and isinstance(stdin, (bytes, str))
-            and not harness.message_after_answers(exe, stdin, out, err,
-                                                  args)):
-        wrong.append(lambda: print("  the message does not come after the "
-                                   "answers, through one pipe"))
+            and stack is None and isinstance(stdin, (bytes, str))):
+        merged = harness.misordered(exe, stdin, out, err, args)
+        if merged is not None:
+            wrong.append(lambda: harness.report(
+                "stdout and stderr through one pipe", out + err, merged))
     if wrong:
         print("FAIL %s" % name)
         if args:

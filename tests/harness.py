@@ -104,12 +104,13 @@ def run(exe, stdin=b"", args=(), stdout=None, merge=False, timeout=None,
     return p.returncode, p.stdout or b"", p.stderr or b""
 
 
-def message_after_answers(exe, stdin, out, err, args=(), timeout=None):
-    """Whether a run that wrote out and then the message err writes them
-    in that order: the answers are flushed before the message, and one
-    shared pipe shows the order."""
+def misordered(exe, stdin, out, err, args=(), timeout=None):
+    """Whether a run that wrote out and then the message err writes the
+    message before some of the answers, which are to be flushed first: one
+    shared pipe shows the order.  Returns what came through it, or None
+    where the order is right."""
     merged = run(exe, stdin, args, merge=True, timeout=timeout)[1]
-    return merged == out + err
+    return None if merged == out + err else merged
 
 
 def run_late(exe, data, delay=0.2):

@@ -176,8 +176,8 @@ def wrongs(exe, kind, stdin, want):
     if out and not out.endswith(b"\n"):
         wrong.append("output ends inside a line")
     if (not wrong and status == 1 and out and isinstance(stdin, bytes)
-            and not harness.message_after_answers(exe, stdin, out, err,
-                                                  timeout=TIMEOUT)):
+            and harness.misordered(exe, stdin, out, err, timeout=TIMEOUT)
+            is not None):
         wrong.append("the message does not come after the answers")
     if kind == "valid" and (status != 0 or out != want):
         wrong.append("not the reference's answers")
