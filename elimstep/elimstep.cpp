@@ -30,16 +30,48 @@ constexpr int32_t minitems = 13;
 constexpr int32_t survivor = 12;
 
 /*
+ * Items are counted eight at a time, as the bytes of a 64-bit word: the
+ * table runs on far enough for the word at its last item to stay inside.
+ */
+constexpr int32_t padded = tablesize + 7;
+constexpr uint64_t ones = 0x0101010101010101; /* 1 in every byte */
+constexpr uint64_t highs = ones << 7; /* the top bit of every byte */
+
+/*
+ * Entries at to at + 7, one byte each: 1 where the item is on and below end,
+ * else 0.  Entry at + b is byte b whatever the machine's byte order.
+ */
+static uint64_t
+on(const uint8_t *item, int32_t at, int32_t end)
+{
+	const uint8_t *e = item + at;
+	uint64_t w = static_cast<uint64_t>(e[0]);
+	w |= static_cast<uint64_t>(e[1]) << 8;
+	w |= static_cast<uint64_t>(e[2]) << 16;
+	w |= static_cast<uint64_t>(e[3]) << 24;
+	w |= static_cast<uint64_t>(e[4]) << 32;
+	w |= static_cast<uint64_t>(e[5]) << 40;
+	w |= static_cast<uint64_t>(e[6]) << 48;
+	w |= static_cast<uint64_t>(e[7]) << 56;
+	w ^= ones;
+	if (end - at < 8)
+		w &= (static_cast<uint64_t>(1) << 8 * (end - at)) - 1;
+	return w;
+}
+
+/*
  * Returns 1 when at most one of the first len entries is on (0), else 2,
- * looking no further than the second entry that is on.
+ * looking no further than the eight entries that hold the second on.
  */
 static int32_t
-count(const int32_t *item, int32_t len)
+count(const uint8_t *item, int32_t len)
 {
-	int32_t on = 0;
-	for (int32_t k = 0; k < len; ++k)
-		if (item[k] == 0 && ++on == 2)
+	uint64_t seen = 0;
+	for (int32_t k = 0; k < len; k += 8) {
+		seen += on(item, k, len) * ones >> 56;
+		if (seen >= 2)
 			return 2;
+	}
 	return 1;
 }
 
@@ -468,7 +500,7 @@ arguments(int argc, char **argv)
 int
 main(int argc, char **argv)
 {
-	int32_t item[tablesize];
+	uint8_t item[padded];
 	char out[16]; /* a step */
 	int64_t v;
 	int r;
@@ -488,45 +520,35 @@ main(int argc, char **argv)
 		int32_t n = static_cast<int32_t>(v);
 		int32_t m = 1;
 		for (;; ++m) {
-			for (int32_t k = 0; k < tablesize; ++k)
+			for (int32_t k = 0; k < padded; ++k)
 				item[k] = 0;
 			item[0] = 1;
 			int32_t cursor = 1;
 			while (count(item, n) != 1) {
 				/*
-				 * A pass counts m items on from the cursor,
-				 * turning from item n - 1 to item 0 at the wrap
-				 * position n.  The wrap position is the same
-				 * for every pass of a case, but where a pass
-				 * starts and how many items on it still needs
-				 * change from pass to pass, and a large step
-				 * goes round a thinning circle several times.
-				 * So the items on from the cursor up to the
-				 * wrap position are counted first, a stretch
-				 * that always ends at n; if fewer than the pass
-				 * still needs are there, the pass turns at the
-				 * wrap position with them counted, and every
-				 * later stretch is the whole circle, which
-				 * holds the two or more items on that count
-				 * found.  Only the stretch where the pass ends
-				 * is walked move by move, up to the m-th item
-				 * on, which the pass switches off.
+				 * need items on are yet to count from at on,
+				 * which turns to 0 at n; byte b of sums counts
+				 * the items on among at to at + b.
 				 */
-				int32_t tally = 0;
-				for (;;) {
-					int32_t ahead = 0;
-					for (int32_t k = cursor; k < n; ++k)
-						ahead += item[k] == 0;
-					if (tally + ahead >= m)
+				int32_t need = m;
+				int32_t at = cursor;
+				uint64_t sums;
+				for (;; at += 8) {
+					if (at >= n)
+						at = 0;
+					sums = on(item, at, n) * ones;
+					int32_t here
+					    = static_cast<int32_t>(sums >> 56);
+					if (here >= need)
 						break;
-					tally += ahead;
-					cursor = 0;
+					need -= here;
 				}
-				while (tally < m) {
-					tally += item[cursor] == 0;
-					++cursor;
-				}
-				--cursor;
+				/* The top bits of the bytes that reach need. */
+				uint64_t reach
+				    = ((sums | highs)
+					  - static_cast<uint64_t>(need) * ones)
+				    & highs;
+				cursor = at + std::countr_zero(reach) / 8;
 				item[cursor] = 1;
 			}
 			int32_t left = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Write one program's test inputs as AFL++ seeds.
 
-usage: seeds.py NAME DIR   (with PYTHONPATH=tests, from the top directory)
+usage: seeds.py NAME DIR   (from the top directory)
 
 The seeds are the standard inputs of the rows of NAME/tests/cases.py,
 NAME/example.in and a few streams of make() in NAME/tests/reference.py.
@@ -13,6 +13,9 @@ import random
 import runpy
 import sys
 
+# The harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, "tests"))
 import harness
 
 SEED_MAX = 1 << 14  # bytes; the fuzzer mutates small seeds best

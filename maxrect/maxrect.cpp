@@ -37,6 +37,18 @@ constexpr int32_t side = maxsize + 1;
  */
 static int32_t mat[side][side];
 
+/*
+ * The search takes about half the time with a packed signed maximum
+ * (SSE4.1) and twice as many columns a step (AVX2), which portable x86-64
+ * code cannot use, so g++ builds main for each and the processor picks at
+ * start-up.  clang++ 14 refuses this on main, and a build whose flags
+ * already include AVX2 needs none: those get the one version they compile.
+ */
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)            \
+    && !defined(__AVX2__)
+[[gnu::target_clones("default", "sse4.1", "avx2")]] int main(int, char **);
+#endif
+
 /* The input and output layer: one text in every program that reads input. */
 
 /*
@@ -501,38 +513,38 @@ main(int argc, char **argv)
 			}
 
 		/*
-		 * Every rectangle, rows r to k and columns i + 1 to j, is
-		 * compared once, right after its bottom row k is added; the
-		 * difference of two running sums is row k's share of it.
-		 * From one step to the next only the bottom row moves down:
-		 * the two columns stay, so each step takes the same two cells
-		 * of the next row, and adding one and subtracting the other
-		 * gives the difference, since the sum wraps around in unsigned
-		 * arithmetic.  The rows walked are r to n, n + 1 - r of them,
-		 * known before the first step, so they are counted down; the
-		 * walk ends one past row n, at most one past the table's last
-		 * row.  Nothing carries from one step to the next but the
-		 * column-pair sum and the best sum, and the best sum is a
-		 * largest value, which no order of the comparisons changes.
+		 * sum[j] is rows r to k by columns i + 1 to j, the rectangle
+		 * last added; top[j], the largest sum yet for right column j.
+		 * So a step waits only on the last step of its own column.
 		 */
-		int32_t best = mat[1][1];
+		uint32_t sum[side];
+		int32_t top[side];
+		for (int32_t j = 1; j <= n; j++)
+			top[j] = mat[1][1];
 		for (int32_t r = 1; r <= n; r++)
-			for (int32_t i = 0; i < n; i++)
-				for (int32_t j = i + 1; j <= n; j++) {
-					const int32_t(*row)[side] = mat + r;
-					uint32_t sum = 0;
-					for (int32_t k = n + 1 - r; k > 0;
-					     k--, row++) {
-						sum += static_cast<uint32_t>(
-						    (*row)[j]);
-						sum -= static_cast<uint32_t>(
-						    (*row)[i]);
+			for (int32_t i = 0; i < n; i++) {
+				for (int32_t j = i + 1; j <= n; j++)
+					sum[j] = 0;
+				for (int32_t k = r; k <= n; k++) {
+					const int32_t *row = mat[k];
+					const uint32_t left
+					    = static_cast<uint32_t>(row[i]);
+					for (int32_t j = i + 1; j <= n; j++) {
+						sum[j] += static_cast<uint32_t>(
+							      row[j])
+						    - left;
 						const int32_t s
-						    = static_cast<int32_t>(sum);
-						if (best < s)
-							best = s;
+						    = static_cast<int32_t>(
+							sum[j]);
+						if (top[j] < s)
+							top[j] = s;
 					}
 				}
+			}
+		int32_t best = mat[1][1];
+		for (int32_t j = 1; j <= n; j++)
+			if (best < top[j])
+				best = top[j];
 
 		char *at = std::to_chars(out, out + sizeof out, best).ptr;
 		*at++ = '\n';

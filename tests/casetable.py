@@ -8,27 +8,37 @@ TABLE is a Python file that sets CASES, a list of rows
     (name, stdin, stdout, status, stderr[, args])
 
 stdin and stdout are str or bytes (stdin may also be harness.CLOSED or
-an open descriptor, such as a pty), status is the exit status, stderr a
-regular expression that the whole of standard error must match ("" means
-that standard error stays empty; "." does not match a line break), and
-args, where given, the program's arguments.
+an open descriptor, such as a pty), status is the exit status, and args,
+where given, the program's arguments.  stderr is the exact text that the
+program writes on standard error ("" where it writes nothing), compared
+byte for byte; only where the text really varies is it a compiled
+pattern (re.compile), which must match the whole of standard error.
 A program that never reads its input sets READS_INPUT = False. LONG_INPUT,
 where a table sets it, is an input whose answers fill more than 4 KiB; it
 is also written in pieces, cut inside words, each a block of its own for
 the program, and must be answered as it is whole.
 AT_ONCE, where a table sets it, is a list of conversations, each a list
 of (input, answer) steps: every answer must come while the input stays
-open, before the next step is written.
+open, before the next step is written; a step (input, answer, seconds)
+wants its answer, which more may follow, within that many seconds.
 
 Besides the table, every program is held to the conventions that the
-nine share: an argument gets the usage line and status 2; output that
-cannot be written (/dev/full) and input that cannot be read (a
-directory) get status 1 and one line "NAME: ..." on standard error;
-endless text (/dev/zero) ends the run at once; a message comes after
-the answers written before it; and the first case is answered while the
-input stays open, as are AT_ONCE's.
+nine share, each made from the table's first answered row where it needs
+a case: --help writes the usage line, the NAME line of the program's
+manual page (NAME/NAME.1 beside the table's directory) and a pointer to
+the page; --version writes the version of the top CMakeLists.txt; a lone
+"--" is no argument; any other argument gets the usage line and status
+2; output that cannot be written (/dev/full), --help's included, and
+input that cannot be read (a directory) get status 1 and the message;
+the first case is answered under a 24 KiB stack (not under valgrind,
+which gives it a stack of its own); endless text (/dev/zero) ends the
+run at once; a message comes after the answers written before it; and
+the first case is answered while the input stays open, as are
+AT_ONCE's, and from a non-blocking input whose data comes a moment
+later.
 """
 
+import errno
 import os
 import random
 import re
@@ -37,6 +47,10 @@ import stat
 import sys
 
 import harness
+import manpage
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+STACK = 24 * 1024  # bytes, as "ulimit -s 24" sets it
 
 
 def describe(fd):
@@ -48,11 +62,18 @@ def describe(fd):
             else "an open file")
 
 
-def check(exe, row, stdout_file=None):
+def shown_err(want):
+    if isinstance(want, re.Pattern):
+        return " /%s/" % want.pattern
+    return "\n" + harness.indent(harness.show(harness.as_bytes(want)))
+
+
+def check(exe, row, stdout_file=None, stack=None):
     """Run one row; return a list of what went wrong."""
     name, stdin, want_out, want_status, want_err = row[:5]
     args = row[5] if len(row) > 5 else ()
-    status, out, err = harness.run(exe, stdin, args, stdout_file)
+    status, out, err = harness.run(exe, stdin, args, stdout_file,
+                                   stack=stack)
     want_out = harness.as_bytes(want_out)
     wrong = []
     if status != want_status:
@@ -61,19 +82,19 @@ def check(exe, row, stdout_file=None):
                                       harness.status_text(status))))
     if stdout_file is None and out != want_out:
         wrong.append(lambda: harness.report("stdout", want_out, out))
-    if not re.fullmatch(want_err.encode(), err):
-        wrong.append(lambda: print("  stderr: want /%s/, got\n%s" % (
-            want_err, harness.indent(harness.show(err)))))
-    # A message must follow every answer written before it, so the answers
-    # are flushed first; one shared pipe shows the order.
+    if not harness.stderr_matches(want_err, err):
+        wrong.append(lambda: print("  stderr: want%s\n  got\n%s" % (
+            shown_err(want_err), harness.indent(harness.show(err)))))
     if (not wrong and status != 0 and err and stdout_file is None
-            and isinstance(stdin, (bytes, str))):
-        merged = harness.run(exe, stdin, args, merge=True)[1]
-        if merged != out + err:
+            and stack is None and isinstance(stdin, (bytes, str))):
+        merged = harness.misordered(exe, stdin, out, err, args)
+        if merged is not None:
             wrong.append(lambda: harness.report(
                 "stdout and stderr through one pipe", out + err, merged))
     if wrong:
         print("FAIL %s" % name)
+        if args:
+            print("  --- arguments: %s" % " ".join(args))
         shown = (harness.show(harness.as_bytes(stdin), 20)
                  if isinstance(stdin, (bytes, str)) else "(closed)"
                  if stdin is harness.CLOSED else "(%s)" % describe(stdin))
@@ -83,16 +104,54 @@ def check(exe, row, stdout_file=None):
     return not wrong
 
 
-def conventions(name, table):
+def first_answered(table):
+    """The first row whose input, as bytes, gets answers and status 0."""
+    return next(r for r in table["CASES"] if r[2] and r[3] == 0
+                and isinstance(r[1], (bytes, str)))
+
+
+def page_name_line(name, table_path):
+    """The NAME line of the program's manual page, as the reader sees it."""
+    page = os.path.join(os.path.dirname(os.path.dirname(
+        os.path.abspath(table_path))), name + ".1")
+    with open(page, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    start = lines.index(".SH NAME") + 1
+    text = []
+    for line in lines[start:]:
+        if line.startswith(".SH"):
+            break
+        if not line.startswith("."):
+            text.append(manpage.plain(line))
+    return " ".join(text)
+
+
+def version():
+    """The suite's version, as project() in the top CMakeLists.txt says."""
+    with open(os.path.join(TOP, "CMakeLists.txt"), encoding="utf-8") as f:
+        return re.search(r"project\s*\([^)]*?\bVERSION\s+([^\s)]+)",
+                         f.read()).group(1)
+
+
+def conventions(name, table, table_path):
     """The rows that every program shares, made from its own table."""
     reads = table.get("READS_INPUT", True)
     usage = "usage: %s%s\n" % (name, " < input" if reads else "")
-    message = re.escape(name) + r": [^\n]+\n"
-    rows = [("argument gets the usage line", "", "", 2, re.escape(usage),
-             ["extra"])]
+    first = first_answered(table)
+    help_text = "%s%s\nSee the manual page %s(1).\n" % (
+        usage, page_name_line(name, table_path), name)
+    rows = [
+        ("--help", "", help_text, 0, "", ["--help"]),
+        ("--version", "", "%s (numfilters) %s\n" % (name, version()), 0, "",
+         ["--version"]),
+        ("a lone -- is no argument: " + first[0], *first[1:5], ["--"]),
+    ] + [("argument %s gets the usage line" % " ".join(args), "", "", 2,
+          usage, args)
+         for args in (["extra"], ["-h"], ["--helpx"], ["--help", "extra"],
+                      ["--", "--help"])]
     if reads:
         rows.append(("unreadable input", os.open(os.curdir, os.O_RDONLY),
-                     "", 1, message))
+                     "", 1, harness.cannot_read(name, errno.EISDIR)))
         # NUL bytes without end are text where the first case would begin:
         # the run ends there, without reading the rest.
         rows.append(("endless text ends the run", open("/dev/zero", "rb"),
@@ -100,20 +159,32 @@ def conventions(name, table):
     # Any row with output shows that a failed write is not success; the
     # table's LONG_INPUT, whose answers fill more than one buffer, shows it
     # for a write that fails while the run goes on.
-    full = next(r for r in table["CASES"] if r[2] and r[3] == 0)
-    to_full = [("output to a full disk: " + full[0], full[1], "", 1, message)]
+    full = harness.cannot_write(name)
+    to_full = [("output to a full disk: " + first[0], first[1], "", 1, full),
+               ("--help to a full disk", "", "", 1, full, ["--help"])]
     if "LONG_INPUT" in table:
         to_full.append(("long output to a full disk", table["LONG_INPUT"],
-                        "", 1, message))
+                        "", 1, full))
     return rows, to_full
+
+
+def small_stack(table):
+    """The first answered row under a 24 KiB stack.
+
+    Not under valgrind: it gives the program a main stack of at least a
+    megabyte whatever the limit, so there the row would prove nothing.
+    The sanitizers' build holds to it, and reports an overflow."""
+    if harness.WRAPPER:
+        return []
+    row = first_answered(table)
+    return [("under a 24 KiB stack: " + row[0],) + tuple(row[1:])]
 
 
 def at_once(name, table):
     """The conversations that must be answered while the input stays open:
     the first case of the table that is answered with status 0, and the
     table's AT_ONCE."""
-    first = next(r for r in table["CASES"] if r[2] and r[3] == 0
-                 and isinstance(r[1], (bytes, str)))
+    first = first_answered(table)
     # The line break ends the case's last word, as more input would.
     talks = [("answered while the input stays open: " + first[0],
               [(harness.as_bytes(first[1]) + b"\n", first[2])])]
@@ -126,11 +197,31 @@ def converse(exe, title, steps):
     wrong = harness.converse(exe, steps)
     if wrong:
         send, want, got = wrong
+        within = next((s[2] for s in steps if len(s) > 2
+                       and harness.as_bytes(s[0]) == send), None)
         print("FAIL %s" % title)
         print("  --- input written, which stays open\n"
               + harness.indent(harness.show(send, 20)))
-        harness.report("stdout within 30 s", want, got)
+        harness.report("stdout within %s s" % (within or 30),
+                       want, got[:len(want)] if within else got)
     return not wrong
+
+
+def late_input(exe, table):
+    """A non-blocking standard input that is empty at first: the program
+    waits for the data that comes a moment later, and answers it."""
+    row = first_answered(table)
+    status, out, err = harness.run_late(exe, row[1])
+    want = harness.as_bytes(row[2])
+    if (status, out, err) == (0, want, b""):
+        return True
+    print("FAIL a non-blocking input whose data comes after 0.2 s: " + row[0])
+    print("  status: want 0, got %s" % harness.status_text(status))
+    if out != want:
+        harness.report("stdout", want, out)
+    if err:
+        print("  --- stderr\n" + harness.indent(harness.show(err)))
+    return False
 
 
 def blocks(exe, table):
@@ -156,22 +247,18 @@ def main():
     exe, path = sys.argv[1:]
     name = os.path.basename(exe)
     table = runpy.run_path(path)
-    own, to_full = conventions(name, table)
-    passed = failed = 0
-    for row in list(table["CASES"]) + own:
-        ok = check(exe, row)
-        passed, failed = passed + ok, failed + (not ok)
+    own, to_full = conventions(name, table, path)
+    oks = [check(exe, row) for row in list(table["CASES"]) + own]
+    oks += [check(exe, row, stack=STACK) for row in small_stack(table)]
     if table.get("READS_INPUT", True):
-        oks = [converse(exe, title, steps)
-               for title, steps in at_once(name, table)]
+        oks += [converse(exe, title, steps)
+                for title, steps in at_once(name, table)]
+        oks.append(late_input(exe, table))
         if "LONG_INPUT" in table:
             oks.append(blocks(exe, table))
-        passed, failed = passed + oks.count(True), failed + oks.count(False)
     with open("/dev/full", "wb") as full:
-        for row in to_full:
-            ok = check(exe, row, full)
-            passed, failed = passed + ok, failed + (not ok)
-    harness.finish(passed, failed)
+        oks += [check(exe, row, full) for row in to_full]
+    harness.finish(oks.count(True), oks.count(False))
 
 
 if __name__ == "__main__":

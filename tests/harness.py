@@ -1,7 +1,8 @@
 """Running one program as a whole process and reporting differences.
 
-Shared by the case tables (casetable.py) and the randomized comparisons
-(each program's tests/reference.py).  Every comparison is byte for byte.
+Shared by the case tables (casetable.py), the randomized comparisons
+(each program's tests/reference.py) and the sweep (sweep.py).  Every
+comparison is byte for byte.
 """
 
 import argparse
@@ -11,8 +12,11 @@ import importlib.util
 import os
 import random
 import re
+import resource
 import select
+import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -45,55 +49,122 @@ def read_fails_after(data):
 
 
 def cannot_read(name, code=errno.EIO):
-    """The whole message of a read that fails with code, as a pattern:
-    read_fails_after() gives EIO, a closed standard input EBADF."""
-    return re.escape("%s: cannot read input: %s\n" % (name, os.strerror(code)))
+    """The whole message of a read that fails with code: read_fails_after()
+    gives EIO, a closed standard input EBADF, a directory EISDIR."""
+    return "%s: cannot read input: %s\n" % (name, os.strerror(code))
 
 
-def run(exe, stdin=b"", args=(), stdout=None, merge=False):
+def cannot_write(name, code=errno.ENOSPC):
+    """The whole message of a write that fails with code (/dev/full)."""
+    return "%s: cannot write output: %s\n" % (name, os.strerror(code))
+
+
+def stderr_matches(want, err):
+    """Whether standard error is want: the exact text (str or bytes), or,
+    where the text really varies, a compiled pattern that must match all of
+    it (a str pattern is matched against the bytes read as Latin-1)."""
+    if isinstance(want, re.Pattern):
+        got = err if isinstance(want.pattern, bytes) else err.decode("latin-1")
+        return want.fullmatch(got) is not None
+    return as_bytes(want) == err
+
+
+def run(exe, stdin=b"", args=(), stdout=None, merge=False, timeout=None,
+        stack=None):
     """Run exe with the given stdin bytes (or CLOSED, or an open file).
 
-    Returns (status, stdout bytes, stderr bytes); status is None on a time-out.
-    stdout may name an open file to write to instead of a pipe; with merge,
-    stderr goes to the same pipe as stdout, in the order written.
+    Returns (status, stdout bytes, stderr bytes); status is None on a time-out
+    (timeout seconds, TIMEOUT by default).  stdout may name an open file to
+    write to instead of a pipe; with merge, stderr goes to the same pipe as
+    stdout, in the order written; stack, where given, is the program's stack
+    limit in bytes, as "ulimit -s" sets it.
     """
+    setup = []
     if stdin is CLOSED:
-        kw = {"stdin": subprocess.DEVNULL, "preexec_fn": _closed_stdin}
+        kw = {"stdin": subprocess.DEVNULL}
+        setup.append(_closed_stdin)
     elif isinstance(stdin, (bytes, str)):
         kw = {"input": as_bytes(stdin)}
     else:
         kw = {"stdin": stdin}
+    if stack is not None:
+        hard = resource.getrlimit(resource.RLIMIT_STACK)[1]
+        setup.append(lambda: resource.setrlimit(resource.RLIMIT_STACK,
+                                                (stack, hard)))
+    if setup:
+        kw["preexec_fn"] = lambda: [f() for f in setup]
     try:
         p = subprocess.run([*WRAPPER, exe, *args],
                            stdout=stdout or subprocess.PIPE,
                            stderr=subprocess.STDOUT if merge
-                           else subprocess.PIPE, timeout=TIMEOUT, **kw)
+                           else subprocess.PIPE, timeout=timeout or TIMEOUT,
+                           **kw)
     except subprocess.TimeoutExpired as e:
         return None, e.stdout or b"", e.stderr or b""
     return p.returncode, p.stdout or b"", p.stderr or b""
 
 
+def misordered(exe, stdin, out, err, args=(), timeout=None):
+    """Whether a run that wrote out and then the message err writes the
+    message before some of the answers, which are to be flushed first: one
+    shared pipe shows the order.  Returns what came through it, or None
+    where the order is right."""
+    merged = run(exe, stdin, args, merge=True, timeout=timeout)[1]
+    return None if merged == out + err else merged
+
+
+def run_late(exe, data, delay=0.2):
+    """Run exe on a non-blocking pipe that stays empty for delay seconds,
+    then gets data and is closed.  Returns (status, stdout, stderr)."""
+    r, w = os.pipe()
+    os.set_blocking(r, False)
+    try:
+        p = subprocess.Popen([*WRAPPER, exe], stdin=r, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+    finally:
+        os.close(r)
+    time.sleep(delay)
+    try:
+        data = memoryview(as_bytes(data))
+        while data:
+            data = data[os.write(w, data):]
+    except BrokenPipeError:
+        pass
+    os.close(w)
+    try:
+        out, err = p.communicate(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        out, err = p.communicate()
+        return None, out, err
+    return p.returncode, out, err
+
+
 def converse(exe, steps, wait=30):
     """Write each step's input to exe through a pipe that stays open, and
     read what comes back until the step's answer is there or nothing more
-    comes for wait seconds.  Returns the first step whose answer did not
-    come, with what came instead, or None."""
+    comes for wait seconds.  A step (input, answer, seconds) instead wants
+    its answer within that many seconds, and more may follow it.  Returns
+    the first step whose answer did not come, with what came instead, or
+    None."""
     p = subprocess.Popen([*WRAPPER, exe], stdin=subprocess.PIPE,
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     try:
-        for send, want in steps:
-            send, want = as_bytes(send), as_bytes(want)
+        for step in steps:
+            send, want = as_bytes(step[0]), as_bytes(step[1])
+            within = step[2] if len(step) > 2 else None
             p.stdin.write(send)
             p.stdin.flush()
-            got = b""
+            got, deadline = b"", time.monotonic() + (within or 0)
             while len(got) < len(want):
-                if not select.select([p.stdout], [], [], wait)[0]:
+                left = deadline - time.monotonic() if within else wait
+                if left <= 0 or not select.select([p.stdout], [], [], left)[0]:
                     break
                 more = os.read(p.stdout.fileno(), 65536)
                 if not more:
                     break
                 got += more
-            if got != want:
+            if (got[:len(want)] if within else got) != want:
                 return send, want, got
         return None
     finally:
@@ -133,6 +204,30 @@ def load(name, path):
     module = importlib.util.module_from_spec(where)
     where.loader.exec_module(module)
     return module
+
+
+def spell(rng, v, odd=0.1):
+    """The number v (an int, or a numeral as text) as a word of input: as
+    str() writes it or, with probability odd, another spelling of the same
+    value, with a plus sign where no minus stands (or -0 for the int 0) and
+    leading zeros, which are never octal, now and then thousands of them."""
+    text = str(v)
+    if rng.random() >= odd:
+        return text
+    digits = text.lstrip("-")
+    sign = "-" if digits != text else rng.choice(["", "+"] + ["-"] * (v == 0))
+    return sign + "0" * rng.choice([0, 1, 1, 2, 3, 12, 40, 3000]) + digits
+
+
+def again(*args):
+    """The shell command that runs this script again with args, under the
+    same wrapper."""
+    command = shlex.join([os.path.basename(sys.executable), sys.argv[0],
+                          *map(str, args)])
+    if WRAPPER:
+        command = "SUITE_WRAPPER=%s %s" % (shlex.quote(" ".join(WRAPPER)),
+                                           command)
+    return command
 
 
 def as_bytes(s):
@@ -184,7 +279,11 @@ def finish(passed, failed):
 
 
 def status_text(status):
-    return "timed out after %d s" % TIMEOUT if status is None else str(status)
+    if status is None:
+        return "timed out after %d s" % TIMEOUT
+    if status < 0:
+        return "killed by %s" % signal.Signals(-status).name
+    return str(status)
 
 
 def differential(make, rounds=300, seed=1):
@@ -211,10 +310,8 @@ def differential(make, rounds=300, seed=1):
             passed += 1
             continue
         failed += 1
-        print("FAIL seed %d; again: PYTHONPATH=%s %s %s %s --seed %d "
-              "--rounds 1" % (s, os.path.dirname(os.path.abspath(__file__)),
-                              os.path.basename(sys.executable), sys.argv[0],
-                              args.exe, s))
+        print("FAIL seed %d; again: %s"
+              % (s, again(args.exe, "--seed", s, "--rounds", 1)))
         if status != 0:
             print("  status: want 0, got %s" % status_text(status))
         print("  --- stdin\n" + indent(show(stdin, 20)))

@@ -67,17 +67,6 @@ def number(rng, lo, hi):
     return rng.choice([1, -1]) * rng.randrange(10**19, 10**digits)
 
 
-def spell(rng, v):
-    """A decimal spelling of v: a sign where it may stand, leading zeros."""
-    sign = "-" if v < 0 else ""
-    if not sign and rng.random() < 0.1:
-        sign = "+"
-    elif v == 0 and rng.random() < 0.05:
-        sign = "-"
-    zeros = "0" * rng.choice([0] * 90 + [1] * 5 + [2, 40, 3000] * 2)
-    return (sign + zeros + str(abs(v))).encode()
-
-
 def space(rng):
     if rng.random() < 0.8:
         return rng.choice([b" ", b" ", b"\n"])
@@ -95,12 +84,8 @@ NUMERAL = re.compile(rb"-?[0-9]+(\.[0-9]*)?([eE][-+]?[0-9]+)?")
 
 def respell(rng, stream):
     """The same numbers in other white space and other spellings."""
-    out = []
-    for tok in stream.split():
-        if NUMERAL.fullmatch(tok):
-            sign = b"-" if tok[:1] == b"-" else b"+" * (rng.random() < 0.1)
-            tok = sign + b"0" * rng.choice([0] * 8 + [1, 30]) + tok.lstrip(b"-")
-        out.append(tok)
+    out = [harness.spell(rng, tok.decode(), 0.2).encode()
+           if NUMERAL.fullmatch(tok) else tok for tok in stream.split()]
     return join(rng, out)
 
 
@@ -141,7 +126,8 @@ def hostile(rng, data):
     pieces = [(space(rng), True)] if rng.random() < 0.2 else []
     for _ in range(rng.randint(1, 4)):
         num = lambda lo, hi: number(rng, lo, hi)
-        tokens = [spell(rng, t) if isinstance(t, int) else harness.as_bytes(t)
+        tokens = [harness.as_bytes(harness.spell(rng, t, 0.2)
+                                   if isinstance(t, int) else t)
                   for t in data["case"](rng, num)]
         for i, tok in enumerate(mangle(rng, tokens, shifts)):
             pieces += [(tok, shifts or i == 0), (space(rng), True)]
@@ -172,7 +158,7 @@ def make_stream(seed, data):
 
 def wrongs(exe, kind, stdin, want):
     """Run once; return (what went wrong, status, stdout, stderr)."""
-    status, out, err = harness.run(exe, stdin)
+    status, out, err = harness.run(exe, stdin, timeout=TIMEOUT)
     name = os.path.basename(exe).encode()
     wrong = []
     if status is None:
@@ -189,11 +175,10 @@ def wrongs(exe, kind, stdin, want):
         wrong.append("a message of %d bytes" % len(err))
     if out and not out.endswith(b"\n"):
         wrong.append("output ends inside a line")
-    # The answers are flushed before the message: one shared pipe shows it.
-    if not wrong and status == 1 and out and isinstance(stdin, bytes):
-        merged = harness.run(exe, stdin, merge=True)[1]
-        if merged != out + err:
-            wrong.append("the message does not come after the answers")
+    if (not wrong and status == 1 and out and isinstance(stdin, bytes)
+            and harness.misordered(exe, stdin, out, err, timeout=TIMEOUT)
+            is not None):
+        wrong.append("the message does not come after the answers")
     if kind == "valid" and (status != 0 or out != want):
         wrong.append("not the reference's answers")
     if kind == "prefix" and not out.startswith(want):
@@ -248,8 +233,9 @@ def sweep(exe, path, seed, rounds):
                 continue
             failed += 1
             if failed <= 3:
-                report("seed %d, %s stream (again: %s %s %s --seed %d "
-                       "--rounds 1)" % (s, kind, sys.argv[0], exe, path, s),
+                report("seed %d, %s stream (again: %s)"
+                       % (s, kind, harness.again(exe, path, "--seed", s,
+                                                 "--rounds", 1)),
                        stdin, wrong, status, out, err, want)
     harness.finish(passed, failed)
 
@@ -295,7 +281,6 @@ def main():
     args = parser.parse_args()
     if (args.data is None) == (args.replay is None):
         parser.error("give either DATA or --replay")
-    harness.TIMEOUT = TIMEOUT
     if args.replay:
         return replay(args.exe, args.replay)
     sweep(args.exe, args.data, args.seed, args.rounds)

@@ -1,26 +1,23 @@
 # binsort: the cheapest of the six assignments, its name and cost.
-import re
-
-from harness import read_fails_after
+from harness import cannot_read, read_fails_after
 
 N = "2147483647 "
 
 
 def ends(line, k):
     """The message for a case whose input ends before count k of 9."""
-    return re.escape("binsort: line %d: input ends before count %d of 9\n"
-                     % (line, k))
+    return "binsort: line %d: input ends before count %d of 9\n" % (line, k)
 
 
 def text(line, k, shown):
     """The message for text that stands where count k of 9 should."""
-    return re.escape('binsort: line %d: count %d of 9 "%s" is not a number\n'
-                     % (line, k, shown))
+    return ('binsort: line %d: count %d of 9 "%s" is not a number\n'
+            % (line, k, shown))
 
 
 def outside(line, k, shown):
-    return re.escape("binsort: line %d: count %d of 9 %s is outside "
-                     "-2147483648 to 2147483647\n" % (line, k, shown))
+    return ("binsort: line %d: count %d of 9 %s is outside "
+            "-2147483648 to 2147483647\n" % (line, k, shown))
 
 
 CASES = [
@@ -56,6 +53,9 @@ CASES = [
     # Where a case would begin, the run ends normally.
     ("empty input", "", "", 0, ""),
     ("white space only", " \t\n\v\f\r\n", "", 0, ""),
+    # Editors write a byte-order mark at the start of a file: not a word.
+    ("a byte-order mark at the start", b"\xef\xbb\xbf1 2 3 4 5 6 7 8 9\n",
+     "BCG 30\n", 0, ""),
     ("text where a case begins", "1 2 3 4 5 6 7 8 9\nend 1 2 3 4\n",
      "BCG 30\n", 0, ""),
     ("a fraction where a case begins",
@@ -114,7 +114,7 @@ CASES = [
 # count has been read: a pty whose other side has closed fails with EIO.
 CASES.append(("a read error after the last count of a case",
               read_fails_after(b"1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9"),
-              "BCG 30\n", 1, r"binsort: cannot read input: [^\n]+\n"))
+              "BCG 30\n", 1, cannot_read("binsort")))
 
 # Each answer goes out before more input comes, a case cut across two
 # writes included.

@@ -3,9 +3,14 @@
 # name in alphabetical order among equal costs.  Counts are drawn small
 # (ties everywhere), near 2^31, and with a minus sign (read as 2^32 less
 # the magnitude), and written with varied white space.
+import os
+import sys
 from itertools import permutations
 
-from harness import differential
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
+from harness import differential, spell
 
 
 def answer(counts):
@@ -28,14 +33,6 @@ def count(rng, style):
     return rng.randrange(2**31)
 
 
-def written(rng, v):
-    text = str(v)
-    if rng.random() < 0.1:
-        text = ("+" if v >= 0 else "-") + "0" * rng.randrange(1, 12) \
-            + str(abs(v))
-    return text
-
-
 def make(rng):
     stdin, want = [], []
     for _ in range(rng.randrange(1, 12)):
@@ -43,7 +40,7 @@ def make(rng):
                              ["small", "top", "minus", "any"]])
         counts = [count(rng, rng.choice(styles)) for _ in range(9)]
         for v in counts:
-            stdin.append(written(rng, v))
+            stdin.append(spell(rng, v))
             stdin.append(rng.choice([" ", " ", "\n", "\t", "  ", "\r\n"]))
         want.append(answer(counts))
     stdin.append(rng.choice(["", "\n", "end\n", "x 1 2"]))

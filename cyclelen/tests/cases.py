@@ -1,12 +1,10 @@
 # cyclelen: pairs of bounds in, "first second longest" out, 32-bit steps.
 # A bad pair writes nothing of itself; every earlier line is still written.
-import re
-
-from harness import cannot_read, read_fails_after
+from harness import WRAPPER, cannot_read, read_fails_after
 
 
 def refused(what):
-    return re.escape("cyclelen: %s\n" % what)
+    return "cyclelen: %s\n" % what
 
 
 B32 = "is outside -2147483648 to 2147483647"
@@ -46,6 +44,9 @@ CASES = [
     # Endings: nothing but white space, or a non-number, where a pair begins.
     ("empty input", "", "", 0, ""),
     ("only white space", " \n\t\n", "", 0, ""),
+    # Editors write a byte-order mark at the start of a file: not a word.
+    ("a byte-order mark at the start", b"\xef\xbb\xbf1 10\n", "1 10 20\n", 0,
+     ""),
     ("non-number where a pair begins", "1 10\nend 5 6\n", "1 10 20\n", 0, ""),
     ("a lone sign where a pair begins", "1 10 - 5\n", "1 10 20\n", 0, ""),
     # A token is a number only as a whole; digits then text are text.
@@ -124,8 +125,12 @@ CASES += [("range holding a value that never reaches 1: " + pair,
                    % (line, message)))
           for pair, line, message in STUCK]
 
-# The first answer comes before the long search of the second range.
-AT_ONCE = [[("1 10\n1 60000000\n", "1 10 20\n")]]
+# The first answer comes before the long search of the second range, and
+# before the searches of many ranges that are each a little short of the
+# million start values that lead to a flush: it waits for a million or two
+# (0.05 s here, under a second with valgrind), never for all 300 (13 s).
+AT_ONCE = [[("1 10\n1 60000000\n", "1 10 20\n")],
+           [("1 999999\n" * 300, "1 999999 525\n", 10 if WRAPPER else 3)]]
 
 # Answers that fill several buffers, for a write that fails mid-run.
 LONG_INPUT = "1 10\n" * 2000

@@ -3,7 +3,13 @@
 # ones near 2^31 and 2^32 (written as negative bounds), and ones next to
 # the four start values that never reach 1.  The bounds come in either
 # order, with signs, leading zeros and any white space between them.
-from harness import differential
+import os
+import sys
+
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
+from harness import differential, spell
 
 MASK = 0xFFFFFFFF
 STUCK = (-1431655766, -477218589, 0, 1431655765)
@@ -43,11 +49,6 @@ def pair(rng):
             return (lo, hi) if rng.random() < 0.5 else (hi, lo)
 
 
-def spelled(rng, v):
-    sign = "-" if v < 0 else rng.choice(("", "", "+"))
-    return sign + "0" * rng.choice((0, 0, 0, 1, 12)) + str(abs(v))
-
-
 def gap(rng):
     return "".join(rng.choice(" \t\n\r\v\f") for _ in range(rng.randrange(1, 3)))
 
@@ -56,7 +57,8 @@ def make(rng):
     stdin, want = [], []
     for _ in range(rng.randrange(1, 6)):
         first, second = pair(rng)
-        stdin += [spelled(rng, first), gap(rng), spelled(rng, second), gap(rng)]
+        stdin += [spell(rng, first, 0.5), gap(rng), spell(rng, second, 0.5),
+                  gap(rng)]
         want.append("%d %d %d\n" % (first, second,
                                     longest(min(first, second),
                                             max(first, second))))

@@ -1,11 +1,12 @@
-
+# elimstep: the smallest step that leaves item 12 last, one line per count;
+# a 0 or text where a count begins ends the run.
 import errno
 
 from harness import CLOSED, cannot_read, read_fails_after
 
 
 def outside(line, text):
-    return r"elimstep: line %d: count %s is outside 13 to 100\n" % (line, text)
+    return "elimstep: line %d: count %s is outside 13 to 100\n" % (line, text)
 
 
 READ_ERROR = cannot_read("elimstep")
@@ -26,6 +27,8 @@ CASES = [
     ("the end of input ends the run", "17 13", "7\n1\n", 0, ""),
     ("empty input", "", "", 0, ""),
     ("only white space", " \t\n\v\f\r", "", 0, ""),
+    # Editors write a byte-order mark at the start of a file: not a word.
+    ("a byte-order mark at the start", b"\xef\xbb\xbf17 13", "7\n1\n", 0, ""),
     ("the same count twice, answered twice", "84 17 84",
      "239\n7\n239\n", 0, ""),
     ("sign and leading zeros are not octal", "+017 0014 -0", "7\n18\n",
@@ -65,10 +68,10 @@ CASES = [
     ("a message keeps the sign without the leading zeros",
      "-" + "0" * 30 + "12", "", 1, outside(1, "-12")),
     ("a message keeps a plus sign", "17\n+0012", "7\n", 1,
-     outside(2, r"\+12")),
+     outside(2, "+12")),
     ("an over-long count is cut short in the message",
      "13 " + "9" * 5000 + " 13", "1\n", 1,
-     outside(1, r"9{20}\.\.\.")),
+     outside(1, "9" * 20 + "...")),
 
     # A read error is reported wherever it comes, and the count it cut
     # short, though its digits were all read, is not answered.

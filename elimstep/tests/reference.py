@@ -3,7 +3,13 @@
 # elimination on a list: remove item 0, then again and again the m-th
 # remaining item counting on from the position of the one removed last,
 # and take the first m that leaves item 12.
-from harness import differential
+import os
+import sys
+
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
+from harness import differential, spell
 
 COUNTS = range(13, 101)
 
@@ -32,8 +38,7 @@ def make(rng):
     counts = list(COUNTS) + rng.choices(COUNTS, k=rng.randrange(0, 8))
     rng.shuffle(counts)
     gaps = [rng.choice([" ", "\n", "\t", "  ", " \r\n"]) for _ in counts]
-    signs = [rng.choice(["", "", "", "+", "0", "+000"]) for _ in counts]
-    text = "".join(s + str(n) + g for s, n, g in zip(signs, counts, gaps))
+    text = "".join(spell(rng, n, 0.5) + g for n, g in zip(counts, gaps))
     # Whatever follows a 0 or a non-number is never answered; a word that
     # only begins with a number is not one.
     text += rng.choice(["", "0", "0 12 x", "0\n17\n", "x 17", "-",

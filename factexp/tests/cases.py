@@ -11,8 +11,8 @@ A53 = (" 53! = 49 23 12  8  4  4  3  2  2  1  1  1  1  1  1\n"
        "        1\n")
 A100 = ("100! = 97 48 24 16  9  7  5  5  4  3  3  2  2  2  2\n"
         "        1  1  1  1  1  1  1  1  1  1\n")
-ABOVE = r"factexp: line %d: n %s is above 100\n"
-BELOW = r"factexp: line %d: n %s is outside -2147483648 to 100\n"
+ABOVE = "factexp: line %d: n %s is above 100\n"
+BELOW = "factexp: line %d: n %s is outside -2147483648 to 100\n"
 READERR = cannot_read("factexp")
 
 
@@ -33,6 +33,8 @@ CASES = [
     # Where a run ends normally.
     ("only 0", "0\n", "", 0, ""),
     ("empty input", "", "", 0, ""),
+    # Editors write a byte-order mark at the start of a file: not a word.
+    ("a byte-order mark at the start", b"\xef\xbb\xbf5 0", A5, 0, ""),
     ("nothing after 0 is read", "5 0 7 101 x", A5, 0, ""),
     ("-0 is 0", "5 -0 7", A5, 0, ""),
     ("end of input without 0 or line break", "47 5", A47 + A5, 0, ""),
@@ -57,15 +59,15 @@ CASES = [
     ("one above the 32-bit range", "5\r\n2147483648 7", A5, 1,
      ABOVE % (2, "2147483648")),
     ("a plus sign is shown as written", "5 +0000101", A5, 1,
-     ABOVE % (1, r"\+101")),
+     ABOVE % (1, "+101")),
     ("one below the 32-bit range", "5\n-2147483649", A5, 1,
      BELOW % (2, "-2147483649")),
     ("a long number is shown cut short", "-" + "9" * 40, "", 1,
-     BELOW % (1, "-" + "9" * 19 + r"\.\.\.")),
+     BELOW % (1, "-" + "9" * 19 + "...")),
     ("leading zeros are not shown", "0" * 19 + "2147483648", "", 1,
      ABOVE % (1, "2147483648")),
     ("leading zeros are not shown, the sign is", "-" + "0" * 30 + "9" * 30,
-     "", 1, BELOW % (1, "-" + "9" * 19 + r"\.\.\.")),
+     "", 1, BELOW % (1, "-" + "9" * 19 + "...")),
 
     # A read error ends the run as bad input, wherever it comes.
     ("a read error inside a number: nothing of its case",

@@ -1,6 +1,12 @@
 # Every n from 1 to 100 in a shuffled order, with repeats and values below 1,
 # against exponents counted by trial division of 2, 3, ..., n and laid out
 # in lines of fifteen.
+import os
+import sys
+
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
 from harness import differential
 
 

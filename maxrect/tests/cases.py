@@ -1,6 +1,5 @@
 # maxrect: the largest sub-rectangle sum of each square matrix, one line each.
 import errno
-import re
 
 from harness import CLOSED, cannot_read, read_fails_after
 
@@ -8,23 +7,22 @@ READ = cannot_read("maxrect")
 
 
 def size(line, shown):
-    return r"maxrect: line %d: size %s is outside 1 to 101\n" % (
-        line, re.escape(shown))
+    return "maxrect: line %d: size %s is outside 1 to 101\n" % (line, shown)
 
 
 def value(line, shown, r, c):
-    return (r"maxrect: line %d: value \(row %d, column %d\) %s is outside "
-            r"-2147483648 to 2147483647\n" % (line, r, c, re.escape(shown)))
+    return ("maxrect: line %d: value (row %d, column %d) %s is outside "
+            "-2147483648 to 2147483647\n" % (line, r, c, shown))
 
 
 def short_end(line, r, c):
-    return (r"maxrect: line %d: input ends before value "
-            r"\(row %d, column %d\)\n" % (line, r, c))
+    return ("maxrect: line %d: input ends before value (row %d, column %d)\n"
+            % (line, r, c))
 
 
 def short_text(line, shown, r, c):
-    return (r'maxrect: line %d: value \(row %d, column %d\) "%s" is not a '
-            r"number\n" % (line, r, c, re.escape(shown)))
+    return ('maxrect: line %d: value (row %d, column %d) "%s" is not a '
+            "number\n" % (line, r, c, shown))
 
 
 def square(n, cell):
@@ -72,6 +70,11 @@ CASES = [
     ("empty input", "", "", 0, ""),
     ("white space alone", " \n\t\n", "", 0, ""),
     ("text where a size would begin ends the run", "1 5 end 1 6", "5\n", 0,
+     ""),
+    # Editors write a byte-order mark at the start of a file: it is not a
+    # word.  Anywhere else, even after a line break alone, it is text.
+    ("a byte-order mark at the start", b"\xef\xbb\xbf1 7", "7\n", 0, ""),
+    ("a byte-order mark after the start is text", b"\n\xef\xbb\xbf1 7", "", 0,
      ""),
 ] + [
     # A word is a number only as a whole, and text ends the run only where

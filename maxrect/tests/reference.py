@@ -3,7 +3,13 @@
 # 32 bits.  Values near plus and minus 2^31 make the wrap-around matter,
 # leading zeros among them the range check; cases in decreasing size leave
 # stale running sums in the table.
-from harness import differential
+import os
+import sys
+
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
+from harness import differential, spell
 
 EXTREMES = (-2**31, -2**31 + 1, -2**30, -1, 0, 1, 2**30, 2**31 - 2,
             2**31 - 1)
@@ -33,14 +39,6 @@ def value(rng, kind):
     if kind == "extreme":
         return rng.choice(EXTREMES) + rng.randint(-2, 2) * (rng.random() < .3)
     return rng.randint(-1000, 1000)
-
-
-def spell(rng, v):
-    """v as a word: now and then with a plus sign or leading zeros."""
-    if rng.random() < .9:
-        return str(v)
-    sign = "-" if v < 0 else rng.choice(("", "+"))
-    return sign + "0" * rng.randint(1, 25) + str(abs(v))
 
 
 def make(rng):

@@ -13,7 +13,7 @@ DIAG = [[0 if (j - i) % 11 == 0 else 1 for j in range(101)]
 LIMITS = ("11 101\n" + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
           " ".join(str(j % 11 + 1) for j in range(101)) + "\n0\n")
 
-MSG = r"minpath: %s\n"
+MSG = "minpath: %s\n"
 W64 = "-9223372036854775808 to 9223372036854775807"
 
 
@@ -40,6 +40,10 @@ CASES = [
     ("11 rows by 101 columns", LIMITS[0], LIMITS[1], 0, ""),
     ("empty input", "", "", 0, ""),
     ("white space only", " \t\n\r\v\f\n", "", 0, ""),
+    # Editors write a byte-order mark at the start of a file: it is not a
+    # word.  Anywhere else it is text.
+    ("a byte-order mark at the start", b"\xef\xbb\xbf3 4\n5 1 9 2\n4 7 1 8\n"
+     b"6 3 2 1\n", "2 1 2 3\n7\n", 0, ""),
     ("signs, leading zeros (not octal), any white space",
      "+2\t010\n" + "01 " * 10 + "\r\n" + "-0 " * 9 + "-008\f",
      "2 2 2 2 2 2 2 2 2 2\n-8\n", 0, ""),
@@ -85,39 +89,42 @@ CASES = [
         ("1e3 as the column count", "1 1e3",
          '2: column count "1e3" is not a number'),
         ("input ends among the weights", "2 2\n1 2\n3\n",
-         r"4: input ends before weight \(row 2, column 2\)"),
+         "4: input ends before weight (row 2, column 2)"),
         ("text among the weights", "2 2 1 2.5 3 4",
-         r'2: weight \(row 1, column 2\) "2\.5" is not a number'),
+         '2: weight (row 1, column 2) "2.5" is not a number'),
         ("2.9 as the last weight", "1 2\n1\n2.9",
-         r'4: weight \(row 1, column 2\) "2\.9" is not a number'),
+         '4: weight (row 1, column 2) "2.9" is not a number'),
         ("text glued to the last weight", "1 1 5x",
-         r'2: weight \(row 1, column 1\) "5x" is not a number'),
+         '2: weight (row 1, column 1) "5x" is not a number'),
         ("a lone sign among the weights", "1 2 1 - 2",
-         r'2: weight \(row 1, column 2\) "-" is not a number'),
+         '2: weight (row 1, column 2) "-" is not a number'),
         ("weight just above 64 bits", "1 2 1 %d" % (MAX + 1),
-         r"2: weight \(row 1, column 2\) %d is outside %s" % (MAX + 1, W64)),
+         "2: weight (row 1, column 2) %d is outside %s" % (MAX + 1, W64)),
         ("weight just below 64 bits", "1 1 %d" % (MIN - 1),
-         r"2: weight \(row 1, column 1\) %d is outside %s" % (MIN - 1, W64)),
+         "2: weight (row 1, column 1) %d is outside %s" % (MIN - 1, W64)),
         # A number out of range is shown with its sign as written, without
         # its leading zeros, cut to 20 bytes; text is cut alike, inside the
         # quotes, and a byte that is not printable, the quote and the
         # backslash are escaped.
         ("plus sign and leading zeros, out of range",
          "1 1 +0000009223372036854775808",
-         r"2: weight \(row 1, column 1\) \+9223372036854775808 is outside "
+         "2: weight (row 1, column 1) +9223372036854775808 is outside "
          + W64),
         ("an endless weight", "1 1 -" + "9" * 5000,
-         r"2: weight \(row 1, column 1\) -" + "9" * 19
-         + r"\.\.\. is outside " + W64),
+         "2: weight (row 1, column 1) -" + "9" * 19
+         + "... is outside " + W64),
         ("control bytes are escaped", "1 1 \x1b[2J" + "z" * 40,
-         r'2: weight \(row 1, column 1\) "\\033\[2J' + "z" * 16
-         + r'\.\.\." is not a number'),
+         r'2: weight (row 1, column 1) "\033[2J' + "z" * 16
+         + '..." is not a number'),
     ]
 ] + [
     ("a NUL, a quote, a backslash and a high byte are escaped",
      b'1 1 5\n1 1 a\0"\\\xff', "1\n5\n", 1,
-     MSG % (r'line 2: weight \(row 1, column 1\) "a\\000\\042\\134\\377"'
-            r" is not a number")),
+     MSG % (r'line 2: weight (row 1, column 1) "a\000\042\134\377"'
+            " is not a number")),
+    ("a byte-order mark inside a case is text", b"1 2 5 \xef\xbb\xbf7", "", 1,
+     MSG % (r'line 1: weight (row 1, column 2) "\357\273\2777" is not a'
+            " number")),
     # A read error right after the last weight, inside its word, and
     # inside text where a case begins: nothing of the case is written.
     ("a read error after a case's last number",

@@ -4,7 +4,13 @@
 # tuples.  Weights come from a small range so that ties are common, or are
 # large multiples of one value so that 64-bit sums are exercised; no cost
 # leaves the signed 64-bit range.  The layout of the numbers varies.
-from harness import differential
+import os
+import sys
+
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
+from harness import differential, spell
 
 SPACE = [" ", " ", " ", "\n", "\t", "  ", "\r\n", "\v", "\f"]
 
@@ -29,14 +35,6 @@ def cheapest(m, weights):
     return best
 
 
-def number(rng, v):
-    text = str(abs(v))
-    if rng.random() < 0.05:
-        text = "0" * rng.randrange(1, 4) + text
-    sign = "-" if v < 0 else rng.choice(["", "", "", "", "+"])
-    return sign + text
-
-
 def make(rng):
     stdin, want = [], []
     for _ in range(rng.randrange(1, 6)):
@@ -48,7 +46,7 @@ def make(rng):
         else:
             values = range(rng.randrange(-3, 1), rng.randrange(1, 4))
         weights = [[rng.choice(values) for _ in range(n)] for _ in range(m)]
-        tokens = [str(m), str(n)] + [number(rng, v) for row in weights
+        tokens = [str(m), str(n)] + [spell(rng, v, 0.25) for row in weights
                                      for v in row]
         stdin.append("".join(t + rng.choice(SPACE) for t in tokens))
         total, rows = cheapest(m, weights)

@@ -1,7 +1,6 @@
 # nthroot: exp(log(p) / n) for each pair n p, written with "%.0lf\n".
 import ctypes
 import ctypes.util
-import re
 
 from harness import cannot_read, read_fails_after
 
@@ -9,21 +8,22 @@ from harness import cannot_read, read_fails_after
 def platform_text(x):
     """What this platform's printf writes for x with "%.0f\n"."""
     libc = ctypes.CDLL(ctypes.util.find_library("c"))
-    buf = ctypes.create_string_buffer(64)
-    libc.snprintf(buf, 64, b"%.0f\n", ctypes.c_double(x))
+    buf = ctypes.create_string_buffer(512)  # the largest double has 309 digits
+    libc.snprintf(buf, 512, b"%.0f\n", ctypes.c_double(x))
     return buf.value
 
 
-def libm_log(x):
-    libm = ctypes.CDLL(ctypes.util.find_library("m"))
-    libm.log.restype = ctypes.c_double
-    libm.log.argtypes = [ctypes.c_double]
-    return libm.log(x)
+def libm(name, x):
+    """The platform's log or exp of x."""
+    f = getattr(ctypes.CDLL(ctypes.util.find_library("m")), name)
+    f.restype = ctypes.c_double
+    f.argtypes = [ctypes.c_double]
+    return f(x)
 
 
 INF = platform_text(float("inf"))
 # The sign of the not-a-number that a logarithm gives is the platform's.
-NAN_OF_LOG = platform_text(libm_log(-1.0))
+NAN_OF_LOG = platform_text(libm("log", -1.0))
 
 # A number is a whole word: each of these is text that is not a number,
 # never a number followed by text.
@@ -32,11 +32,16 @@ WORDS = ["end", "27x", "16,", "0x1p4", "1e", "1e+", "inf", "nan", "-", ".e1",
 
 
 READ_ERROR = cannot_read("nthroot")
-MSG = r"nthroot: line %s\n"
+MSG = "nthroot: line %s\n"
 
 EXAMPLES = ("2 16\n3 27\n7 3646358720938234445787\n2 10\n1 2.4\n1 2.6\n"
             "0.5 3\n3 8e30\n101 1e101\n2 0\n")
 ANSWERS = "4\n3\n1203\n3\n2\n3\n9\n20000000000\n10\n0\n"
+
+# 2^-1075 written out in full (752 significant digits), and the root of
+# degree -2 of the least double, 2^-1074, as this platform computes it.
+HALF = "0.%01075d" % 5 ** 1075
+ROOT_OF_LEAST = platform_text(libm("exp", libm("log", 5e-324) / -2))
 
 
 CASES = [
@@ -48,6 +53,8 @@ CASES = [
      ""),
     ("empty input", "", "", 0, ""),
     ("white space only", " \n\t\r\n", "", 0, ""),
+    # Editors write a byte-order mark at the start of a file: not a word.
+    ("a byte-order mark at the start", b"\xef\xbb\xbf2 16\n", "4\n", 0, ""),
     # Signs, fractions with nothing on one side of the point, exponents
     # with sign and leading zeros; leading zeros are not octal (0100 as
     # octal would give 8); a negative degree takes the reciprocal.
@@ -85,19 +92,31 @@ CASES = [
      "1 0.%s1e50\n" % ("0" * 400), "0\n", 0, ""),
     ("1e350 written with a negative exponent is beyond the range",
      "2 16\n1 1%se-50" % ("0" * 400), "4\n", 1,
-     MSG % r"2: p 10{19}\.\.\. is beyond the range of a double"),
-    # Numbers of any length: zeros at the end of a fraction change nothing.
+     MSG % ("2: p 1" + "0" * 19 + "... is beyond the range of a double")),
+    # A number of any length is read, to the double nearest to it.
     ("a number of 4096 bytes after a sign and 3000 leading zeros",
      "1 +%s2.%s\n" % ("0" * 3000, "0" * 4094), "2\n", 0, ""),
     ("a longer number reads to its nearest double",
      "2 16\n%s2.%s 2" % ("0" * 3000, "0" * 4095), "4\n1\n", 0, ""),
+    ("16 in 5000 digits, after 3000 leading zeros, and in 4102",
+     "2 16.%s\n4 %s16.%s\n2 16.%04100d\n" % ("0" * 4990, "0" * 3000,
+                                            "0" * 2000, 0),
+     "4\n2\n4\n", 0, ""),
+    # 2^-1075 lies half-way between 0 and the least double: alone it rounds
+    # to 0, but any later digit that is not 0, however far on, takes it to
+    # the least double.  A degree of -2 tells the two apart.
+    ("a digit far past the half-way point decides the rounding",
+     "-2 %s\n-2 %s%s1\n" % (HALF, HALF, "0" * 5000),
+     INF + ROOT_OF_LEAST, 0, ""),
+    ("an exponent of any length", "2 1600e-%s2\n2 0.%s16e+%s5002\n"
+     % ("0" * 5000, "0" * 5000, "0" * 5000), "4\n4\n", 0, ""),
 
     # Where a pair would begin such a word ends the run; in place of p it
     # is bad input.
     *[row for w in WORDS for row in (
         ("%s where a pair would begin" % w, "2 16 %s 3 27" % w, "4\n", 0, ""),
         ("%s in place of p" % w, "2 16\n3 %s 3 27" % w, "4\n", 1,
-         MSG % r'2: p "%s" is not a number' % re.escape(w)))],
+         MSG % '2: p "%s" is not a number' % w))],
 
     # Bad input: the earlier answers, then one line.
     ("a lone number at the end", "2 16 3", "4\n", 1,
@@ -106,21 +125,21 @@ CASES = [
     ("a lone number followed by white space", "2 16\n-1.5e3\n\n", "4\n", 1,
      MSG % "3: input ends before p"),
     ("the offending text is shown capped", "2 " + "x" * 100, "", 1,
-     MSG % r'1: p "x{20}\.\.\." is not a number'),
+     MSG % ('1: p "' + "x" * 20 + '..." is not a number')),
     ("unprintable bytes, the quote and the backslash are octal escapes",
      b'2 \x1b[1m\x00\xff"\\', "", 1,
-     MSG % r'1: p "\\033\[1m\\000\\377\\042\\134" is not a number'),
+     MSG % r'1: p "\033[1m\000\377\042\134" is not a number'),
     ("the cap counts bytes, not escapes", b"2 " + b"\x00" * 25, "", 1,
-     MSG % r'1: p "(\\000){20}\.\.\." is not a number'),
+     MSG % ('1: p "' + r"\000" * 20 + '..." is not a number')),
     ("n beyond the range of a double", "2 16\n1e400 2", "4\n", 1,
-     MSG % r"2: n 1e400 is beyond the range of a double"),
+     MSG % "2: n 1e400 is beyond the range of a double"),
     ("a number beyond the range is shown without its leading zeros",
      "2 16\n2 -%s1e309" % ("0" * 30), "4\n", 1,
-     MSG % r"2: p -1e309 is beyond the range of a double"),
+     MSG % "2: p -1e309 is beyond the range of a double"),
     ("p beyond the range of a double, negative", "2 16\n2 -1e309", "4\n", 1,
-     MSG % r"2: p -1e309 is beyond the range of a double"),
+     MSG % "2: p -1e309 is beyond the range of a double"),
     ("p of 400 digits", "2 16\n1 " + "9" * 400, "4\n", 1,
-     MSG % r"2: p 9{20}\.\.\. is beyond the range of a double"),
+     MSG % ("2: p " + "9" * 20 + "... is beyond the range of a double")),
 
     # A failed read ends the run wherever it comes, and nothing of the pair
     # in progress is answered.

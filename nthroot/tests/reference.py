@@ -5,9 +5,14 @@
 # root in 60-digit decimal arithmetic; only cases whose root is far from
 # a half-way point, compared with the few units in the last place that
 # log and exp may lose, are kept, so both routes must round alike.
+import os
+import sys
 from decimal import Decimal, localcontext, ROUND_FLOOR
 
-from harness import differential
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
+from harness import differential, spell
 
 SPACE = [" ", "\n", "\t", "  ", "\r\n", " \v ", "\f", "\n\n"]
 # Not numbers, not even in part: the pair after one must go unanswered.
@@ -18,11 +23,9 @@ MAXROOT = 10 ** 12
 
 def spell_integer(rng, digits):
     """The same whole number written in one of several ways."""
-    way = rng.randrange(7)
-    if way == 0:
-        return "+" + digits
+    way = rng.randrange(6)
     if way == 1:
-        return "0" * rng.randrange(1, 30) + digits
+        return spell(rng, digits, 1)
     if way == 2:
         return digits + rng.choice([".", ".0", ".000"])
     if way == 3:

@@ -2,6 +2,12 @@
 # with x = 2n + 1, whose solutions grow as (x, k) -> (3x + 8k, x + 3k)
 # from (3, 1); an exhaustive search over n confirms that the recurrence
 # misses none among the smaller pairs.
+import os
+import sys
+
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
 from math import isqrt
 
 from harness import differential

@@ -1,5 +1,11 @@
 # The line computed from scratch: merge the multiples of 2, 3 and 5 of
 # the ugly numbers found so far.
+import os
+import sys
+
+# Run as a plain script, the harness is found beside the runners in tests/.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, os.pardir, "tests"))
 from harness import differential
 
 

@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""Large inputs split by GNU parallel as the manual says, against one run.
+
+usage: parallel.py BINDIR PAGE
+
+Reads the commands of PAGE's LARGE INPUTS section (the lines of its
+.EX/.EE blocks that run parallel) and runs the ones that the table below
+names, by sh with BINDIR first on PATH, on generated input of a few
+megabytes, the program of the command replaced by the program of the case.
+A case that splits safely must write exactly what one run of the program
+writes, with status 0, nothing on standard error and more than one part;
+a case with a bad case in its middle must end with the status it names.
+The machines of -S are played by a stand-in for ssh that runs the command
+here.  Exits 77, which CTest counts as skipped, where parallel is missing.
+"""
+
+import os
+import random
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import harness
+import manpage
+
+SKIPPED = 77
+
+# Runs the command that parallel gives to ssh here, with the options and
+# the machine's name dropped, as the machine's shell would run it.
+STAND_IN_SSH = """#!/bin/sh
+while [ $# -gt 0 ]; do
+	case $1 in
+	-o | -p | -l) shift 2 ;;
+	-*) shift ;;
+	*) break ;;
+	esac
+done
+shift
+[ "$1" = -- ] && shift
+exec sh -c "$*"
+"""
+
+
+def page_commands(page):
+    """The parallel command lines of the page's LARGE INPUTS section."""
+    commands, section, block = [], False, False
+    for line in open(page, encoding="utf-8").read().splitlines():
+        if line.startswith(".SH"):
+            section = line.split(None, 1)[1:] == ["LARGE INPUTS"]
+        elif section and line.startswith(".EX"):
+            block = True
+        elif line.startswith(".EE"):
+            block = False
+        elif section and block and "parallel " in line:
+            commands.append(manpage.plain(line))
+    return commands
+
+
+def matrix(rng, rows, columns):
+    return [" ".join(str(rng.randint(-99999, 99999)) for _ in range(columns))
+            for _ in range(rows)]
+
+
+def minpath_case(rng, columns):
+    rows = rng.randint(1, 11)
+    return ["%d %d" % (rows, columns)] + matrix(rng, rows, columns)
+
+
+def maxrect_case(rng, size):
+    return ["%d" % size] + matrix(rng, size, size)
+
+
+def cases(make, count, layout="rows", seed=None):
+    """count cases of make(rng) as text: each line of a case on a line of
+    its own ("rows"), the whole case on one line ("line"), or its lines
+    followed by a blank line ("blank")."""
+    rng = random.Random(seed or make.__name__ + layout)
+    out = []
+    for _ in range(count):
+        case = make(rng)
+        if layout == "line":
+            out.append(" ".join(case))
+        else:
+            out += case + ([""] if layout == "blank" else [])
+    return "".join(line + "\n" for line in out).encode()
+
+
+def numbers(seed, low, high, count):
+    """count single-number cases spread over lines of one to twelve."""
+    rng = random.Random(seed)
+    words = [str(rng.randint(low, high)) for _ in range(count)]
+    lines = []
+    while words:
+        n = rng.randint(1, 12)
+        lines.append(" ".join(words[:n]))
+        words = words[n:]
+    return "".join(line + "\n" for line in lines).encode()
+
+
+def repeated(text, size):
+    """text over and over, to at least size bytes: enough for several
+    blocks of the stream commands, without generating all of it."""
+    return text * (size // len(text) + 1)
+
+
+def bad_in_the_middle(text):
+    lines = text.split(b"\n")
+    lines[len(lines) // 2] = b"1 2 3 4 5 6 7 8 9x"
+    return b"\n".join(lines)
+
+
+def binsort_line(rng):
+    return [" ".join(str(rng.randrange(2 ** 31)) for _ in range(9))]
+
+
+def cyclelen_line(rng):
+    low = rng.randint(1, 999000)
+    return ["%d %d" % ((low, low + rng.randint(0, 9))[::rng.choice((1, -1))])]
+
+
+def nthroot_line(rng):
+    n = rng.randint(1, 30)
+    return ["%d %d" % (n, rng.randint(1, int(10 ** (60 / n))) ** n)]
+
+
+def minpath_any(rng):
+    return minpath_case(rng, rng.randint(1, 101))
+
+
+def minpath_not_two(rng):
+    return minpath_case(rng, rng.choice([1] + list(range(3, 102))))
+
+
+def maxrect_any(rng):
+    return maxrect_case(rng, rng.choice([1, 1, 2, rng.randint(1, 30)]))
+
+
+def maxrect_not_one(rng):
+    return maxrect_case(rng, rng.randint(2, 30))
+
+
+def inputs():
+    """The generated inputs by name, each made when first asked for."""
+    made = {}
+    makers = {
+        "binsort": lambda: cases(binsort_line, 20000),
+        "binsort.stream": lambda: repeated(cases(binsort_line, 10000),
+                                           12 << 20),
+        "binsort.bad": lambda: bad_in_the_middle(cases(binsort_line, 20000)),
+        "nthroot": lambda: cases(nthroot_line, 60000),
+        "cyclelen": lambda: cases(cyclelen_line, 100000),
+        "elimstep": lambda: numbers("elimstep", 13, 100, 1500),
+        "factexp": lambda: numbers("factexp", 1, 100, 20000) + b"0\n",
+        "minpath.rows": lambda: cases(minpath_not_two, 1500),
+        "minpath.line": lambda: cases(minpath_any, 1500, "line"),
+        "minpath.blank": lambda: cases(minpath_any, 1500, "blank"),
+        "maxrect.rows": lambda: cases(maxrect_not_one, 2000),
+        "maxrect.line": lambda: cases(maxrect_any, 2000, "line"),
+        "maxrect.blank": lambda: cases(maxrect_any, 2000, "blank"),
+    }
+
+    def get(name):
+        if name not in made:
+            made[name] = makers[name]()
+        return made[name]
+    return get
+
+
+# name, a text that picks the command from the page, the program it runs,
+# the input, and the status that parallel must end with (0: the answers
+# of one run, byte for byte).
+CASES = [
+    ("file, binsort", "-k cyclelen >", "binsort", "binsort", 0),
+    ("file, nthroot", "-k cyclelen >", "nthroot", "nthroot", 0),
+    ("file, cyclelen", "-k cyclelen >", "cyclelen", "cyclelen", 0),
+    ("file, elimstep", "-k cyclelen >", "elimstep", "elimstep", 0),
+    ("file, factexp", "-k cyclelen >", "factexp", "factexp", 0),
+    ("stream, binsort", "--block 10M", "binsort", "binsort.stream", 0),
+    ("stream, elimstep", "--block 2k", "elimstep", "elimstep", 0),
+    ("machines, elimstep", "-S ", "elimstep", "elimstep", 0),
+    ("machines, cyclelen", "-S ", "cyclelen", "cyclelen", 0),
+    ("minpath, counts and rows on lines", "\\d+ \\d+\\n", "minpath",
+     "minpath.rows", 0),
+    ("maxrect, size and rows on lines", "'\\d+\\n'", "maxrect",
+     "maxrect.rows", 0),
+    ("minpath, a case to a line", "-k maxrect >", "minpath", "minpath.line",
+     0),
+    ("maxrect, a case to a line", "-k maxrect >", "maxrect", "maxrect.line",
+     0),
+    ("minpath, a blank line after a case", "\\n\\n", "minpath",
+     "minpath.blank", 0),
+    ("maxrect, a blank line after a case", "\\n\\n", "maxrect",
+     "maxrect.blank", 0),
+    ("a bad case in the middle, --halt", "--halt now,fail=1", "binsort",
+     "binsort.bad", 1),
+    ("a bad case in the middle, no --halt", "-k cyclelen >", "binsort",
+     "binsort.bad", 1),
+]
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: parallel.py BINDIR PAGE")
+    bindir, page = os.path.abspath(sys.argv[1]), sys.argv[2]
+    if not shutil.which("parallel"):
+        print("skipped: GNU parallel is not installed")
+        sys.exit(SKIPPED)
+    commands = page_commands(page)
+    tmp = tempfile.mkdtemp(prefix="parallel.")
+    ssh = os.path.join(tmp, "ssh")
+    with open(ssh, "w") as f:
+        f.write(STAND_IN_SSH)
+    os.chmod(ssh, 0o755)
+    log = os.path.join(tmp, "joblog")
+    env = dict(os.environ, PATH=bindir + os.pathsep + os.environ["PATH"],
+               PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh)
+    get = inputs()
+    single = {}
+    passed = failed = 0
+    for command in commands:
+        if not any(key in command for _, key, _, _, _ in CASES):
+            print("FAIL no case runs the command %r" % command)
+            failed += 1
+    for name, key, program, data, status in CASES:
+        chosen = [c for c in commands if key in c]
+        if len(chosen) != 1:
+            print("FAIL %s: %d commands of %s hold %r, not one"
+                  % (name, len(chosen), page, key))
+            failed += 1
+            continue
+        path = os.path.join(tmp, data + ".in")
+        if not os.path.exists(path):
+            with open(path, "wb") as f:
+                f.write(get(data))
+        if (program, data) not in single:
+            with open(path, "rb") as f:
+                single[program, data] = harness.run(
+                    os.path.join(bindir, program), f)
+        one_status, want, _ = single[program, data]
+        answers = os.path.join(tmp, "answers")
+        command = re.sub(r"\w+ > answers$", program + " > answers",
+                         chosen[0])
+        command = (command.replace("generate |", "cat cases.in |")
+                   .replace("cases.in", shlex.quote(path))
+                   .replace("answers", shlex.quote(answers)))
+        p = subprocess.run(["sh", "-c", command], env=env, cwd=tmp,
+                           stdin=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                           timeout=harness.TIMEOUT)
+        with open(answers, "rb") as f:
+            got = f.read()
+        with open(log) as f:
+            jobs = [line.split("\t") for line in f.read().splitlines()[1:]]
+        os.remove(log)
+        problems = []
+        if one_status != (1 if status else 0):
+            problems.append("one run ended with status %s"
+                            % harness.status_text(one_status))
+        if p.returncode != status:
+            problems.append("parallel ended with status %d, not %d"
+                            % (p.returncode, status))
+        if len(jobs) < 2:
+            problems.append("the input went to %d process(es)" % len(jobs))
+        if "-S " in command and {"alpha", "beta"} - {j[1] for j in jobs}:
+            problems.append("not every machine had a part")
+        if not status and p.stderr:
+            problems.append("parallel wrote on standard error: %r"
+                            % p.stderr[:300])
+        if problems or (not status and got != want):
+            failed += 1
+            print("FAIL %s: %s" % (name, command))
+            for problem in problems:
+                print("  " + problem)
+            if not status and got != want:
+                harness.report("answers against one run", want, got)
+        else:
+            passed += 1
+    shutil.rmtree(tmp)
+    harness.finish(passed, failed)
+
+
+if __name__ == "__main__":
+    main()
