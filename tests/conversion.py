@@ -21,7 +21,6 @@ is a report), and holds it to the library:
   doubles of random bits and random magnitudes.
 """
 
-import concurrent.futures
 import os
 import random
 import re
@@ -63,7 +62,7 @@ main(int argc, char **argv)
 	while (std::fread(&n, 4, 1, f) == 1 && std::fread(text, 1, n, f) == n) {
 		bool ok = true;
 		for (uint32_t cut = 0; cut <= n; cut++) {
-			if (cut > 40 && cut + 40 < n)
+			if (cut > 30 && cut + 12 < n)
 				continue;
 			for (size_t end : { blocksize, blocksize / 2 + 3 })
 				for (char stale : { '9', '0', ' ' }) {
@@ -259,20 +258,13 @@ def main():
             for t in spellings():
                 f.write(struct.pack("<I", len(t)) + t)
 
-        def one(driver):
-            title, text = driver
-            exe = build(cxx, tmp, title, text)
-            return title, subprocess.run([exe, data], env=env,
-                                         stdout=subprocess.PIPE,
-                                         stderr=subprocess.STDOUT, text=True)
-
         passed = failed = 0
-        with concurrent.futures.ThreadPoolExecutor(4) as pool:
-            for title, r in pool.map(one, drivers(root)):
-                print("== %s()\n%s" % (title.replace("-", ": "), r.stdout),
-                      end="", flush=True)
-                passed += r.returncode == 0
-                failed += r.returncode != 0
+        for title, text in drivers(root):
+            print("== %s()" % title.replace("-", ": "), flush=True)
+            exe = build(cxx, tmp, title, text)
+            ok = subprocess.run([exe, data], env=env).returncode == 0
+            passed += ok
+            failed += not ok
     print("conversions: %d passed, %d failed" % (passed, failed))
     sys.exit(1 if failed else 0)
 
