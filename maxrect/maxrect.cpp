@@ -195,7 +195,7 @@ digit(int c)
 static const char *
 convert(const char *at, int64_t *v)
 {
-	constexpr uint64_t ones = 0x0101010101010101;
+	constexpr uint64_t each = 0x0101010101010101; /* 1 in every byte */
 	static constexpr uint64_t tens[20] = { 1, 10, 100, 1000, 10000, 100000,
 		1000000, 10000000, 100000000, 1000000000, 10000000000,
 		100000000000, 1000000000000, 10000000000000, 100000000000000,
@@ -213,8 +213,8 @@ convert(const char *at, int64_t *v)
 			w |= static_cast<uint64_t>(
 				 static_cast<unsigned char>(p[b]))
 			    << (8 * b);
-		uint64_t d = w - 0x30 * ones;
-		uint64_t odd = (d | (w + 0x46 * ones)) & (0x80 * ones);
+		uint64_t d = w - 0x30 * each;
+		uint64_t odd = (d | (w + 0x46 * each)) & (0x80 * each);
 		/*
 		 * A number of one or two digits, as most counts are, has its
 		 * value at once: the branch on its length is foreseen where
