@@ -10,6 +10,7 @@
  * --version or a lone --.
  */
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
@@ -40,22 +41,48 @@ constexpr int32_t maxdigits = 800;
 constexpr int64_t maxexp = 100000000000000000;
 constexpr int64_t farexp = 100000;
 
+/*
+ * Write r from out on as "%.0f" writes it: the nearest whole number, a half
+ * going to the even one, all its digits, a minus wherever the sign bit is
+ * set (-0 too), and inf and nan as the library writes them; returns the byte
+ * after it.  Below 2^52, adding 2^52 leaves no bit below the units, so the
+ * sum is rounded as "%.0f" rounds, and taking 2^52 away again is exact; from
+ * 2^52 on every double is whole, and below 2^53 it fits an int64_t.  The sign
+ * comes from the bits: a compiler that knows exp is never negative may fold
+ * a test of the sign away, but not the bits.
+ */
+static char *
+rounded(char *out, char *end, double r)
+{
+	double a = std::fabs(r);
+	if (!(a < 0x1p53))
+		return std::to_chars(out, end, r, std::chars_format::fixed, 0)
+		    .ptr;
+	*out = '-';
+	out += std::bit_cast<uint64_t>(r) >> 63;
+	if (a < 0x1p52)
+		a = (a + 0x1p52) - 0x1p52;
+	return std::to_chars(out, end, static_cast<int64_t>(a)).ptr;
+}
+
 /* The input and output layer: one text in every program that reads input. */
 
 /*
- * Input comes in blocks of this size.  A message shows at most the first
- * shown bytes of a word; wordcap bytes of it are kept, enough for those past
- * a sign and leading zeros, and for more significant digits than any integer
- * in range has.
+ * Input comes in blocks of this size, with slack bytes after a block, so
+ * that eight bytes can be loaded from anywhere in it.  A message shows at
+ * most the first shown bytes of a word; wordcap bytes of it are kept, enough
+ * for those past a sign and leading zeros, and for more significant digits
+ * than any integer in range has.
  */
 constexpr size_t blocksize = 65536;
+constexpr size_t slack = 7;
 constexpr int32_t shown = 20;
 constexpr int32_t wordcap = 64;
 
 /* What readnum met. */
 enum { number, atend, text, outofrange, readerror };
 
-static char inbuf[blocksize];
+static char inbuf[blocksize + slack];
 static const char *next = inbuf, *last = inbuf; /* the unread bytes */
 static bool begun; /* the first block has been read */
 static bool ended; /* the input has ended or failed: read no more */
@@ -81,7 +108,7 @@ static ssize_t
 input(size_t at)
 {
 	ssize_t got;
-	while ((got = read(0, inbuf + at, sizeof inbuf - at)) < 0) {
+	while ((got = read(0, inbuf + at, blocksize - at)) < 0) {
 		if (errno == EINTR)
 			continue;
 		if (errno != EAGAIN && errno != EWOULDBLOCK)
@@ -469,10 +496,9 @@ main(int argc, char **argv)
 		 * negative p has a logarithm that is not a number.
 		 */
 		double root = std::exp(std::log(p) / n);
-		std::to_chars_result got = std::to_chars(
-		    out, out + sizeof out, root, std::chars_format::fixed, 0);
-		*got.ptr++ = '\n';
-		if (!put(out, got.ptr))
+		char *at = rounded(out, out + sizeof out, root);
+		*at++ = '\n';
+		if (!put(out, at))
 			return cannot("write output", errno);
 	}
 	return flushed() ? 0 : cannot("write output", errno);

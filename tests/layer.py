@@ -44,6 +44,9 @@ DIFFERENCES = {
     ("nthroot", "inrange"): (
         "its numbers are doubles with no limits of the program's own",
         ABSENT),
+    ("nthroot", "convert"): (
+        "its numbers are doubles, which from_chars converts where they "
+        "stand", ABSENT),
     ("nthroot", "numeric"): (
         "the bytes a decimal floating-point number is written with", OWN),
     ("nthroot", "readnum"): (

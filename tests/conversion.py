@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""Hold the programs' own conversions to the standard library's.
+
+usage: conversion.py CXX SOURCE-DIR
+
+Each integer reader converts a number that lies whole in its block with
+convert(), eight digits at a time; nthroot writes a root with rounded(),
+through an int64_t where it can.  This test takes each function's text out
+of each NAME.cpp that has it, compiles it into a small driver with the
+address and undefined-behaviour sanitizers (a load past the block's slack
+is a report), and holds it to the library:
+
+- convert() to std::from_chars on every spelling the sweep makes (signs,
+  leading zeros, the limits of 32 and 64 bits and one past them, numbers of
+  up to 3000 digits, text and numbers glued to it), each followed by every
+  white-space byte or by text, and on a number beside every byte value;
+  each cut at every byte near its ends, as at the end of a block, with
+  digits, zeros or white space in the stale bytes after it;
+- rounded() to snprintf's "%.0f" on the doubles where rounding turns (halves,
+  2^52, 2^53), on zeros, infinities and not-a-numbers of both signs, and on
+  doubles of random bits and random magnitudes.
+"""
+
+import os
+import random
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+
+import sweep
+
+FLAGS = ["-std=c++20", "-O1", "-g", "-fsanitize=address,undefined",
+         "-fno-sanitize-recover=all", "-Wall", "-Wno-unused-function",
+         "-Wno-unused-variable"]
+
+INT_DRIVER = r"""
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+%(text)s
+
+/*
+ * Each text is cut at the bytes near its ends and put at the end of a
+ * block, the full one and one that ends in the middle of the buffer, with
+ * stale bytes after it that continue a number, or end it.
+ */
+int
+main(int argc, char **argv)
+{
+	static char text[8192];
+	FILE *f = std::fopen(argv[argc - 1], "rb");
+	long passed = 0, failed = 0;
+	uint32_t n;
+	while (std::fread(&n, 4, 1, f) == 1 && std::fread(text, 1, n, f) == n) {
+		bool ok = true;
+		for (uint32_t cut = 0; cut <= n; cut++) {
+			if (cut > 30 && cut + 12 < n)
+				continue;
+			for (size_t end : { blocksize, blocksize / 2 + 3 })
+				for (char stale : { '9', '0', ' ' }) {
+					std::memset(inbuf + end, stale,
+					    std::min<size_t>(16,
+						sizeof inbuf - end));
+					char *at = inbuf + end - cut;
+					std::memcpy(at, text, cut);
+					last = inbuf + end;
+					int64_t want = 0, got = 0;
+					auto [e, ec] = std::from_chars(at, last, want);
+					bool taken = ec == std::errc() && e < last
+					    && space(*e);
+					const char *g = convert(at, &got);
+					if (g == (taken ? e : nullptr)
+					    && (!taken || got == want))
+						continue;
+					if (ok)
+						std::printf("FAIL \"%%.*s\" cut at %%u, "
+						    "block of %%zu, stale '%%c': "
+						    "want %%s %%lld, got %%s %%lld\n",
+						    static_cast<int>(cut > 60 ? 60 : cut),
+						    text, cut, end, stale,
+						    taken ? "number" : "none",
+						    static_cast<long long>(want),
+						    g ? "number" : "none",
+						    static_cast<long long>(got));
+					ok = false;
+				}
+		}
+		ok ? passed++ : failed++;
+	}
+	std::printf("%%ld passed, %%ld failed\n", passed, failed);
+	return failed != 0;
+}
+"""
+
+ROUNDED_DRIVER = r"""
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+%(text)s
+
+static uint64_t seed = 1;
+
+static uint64_t
+next64()
+{
+	uint64_t z = (seed += 0x9e3779b97f4a7c15);
+	z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+	z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+	return z ^ (z >> 31);
+}
+
+static long passed, failed;
+
+static void
+check(double r)
+{
+	for (double x : { r, -r }) {
+		char want[400], got[400];
+		std::snprintf(want, sizeof want, "%%.0f", x);
+		*rounded(got, got + sizeof got, x) = '\0';
+		if (std::strcmp(want, got) == 0) {
+			passed++;
+			continue;
+		}
+		if (failed++ < 5)
+			std::printf("FAIL %%a: want %%s, got %%s\n", x, want, got);
+	}
+}
+
+int
+main()
+{
+	const double nan = std::bit_cast<double>(0x7ff8000000000000ull);
+	for (double r : { 0.0, 0.5, 1.5, 2.5, 0.49999999999999994,
+		 0x1p52 - 1.5, 0x1p52 - 0.5, 0x1p52 - 0.25, 0x1p52, 0x1p52 + 1,
+		 0x1p53 - 1, 0x1p53, 0x1p53 + 2, 0x1p63, 0x1p64, 1e300,
+		 0x1.fffffffffffffp1023, 0x1p-1074, HUGE_VAL, nan,
+		 std::bit_cast<double>(0x7ff0000000000001ull) })
+		for (double x : { r, std::nextafter(r, 0.0),
+			 std::nextafter(r, HUGE_VAL) })
+			check(x);
+	for (int32_t k = 0; k < 4096; k++)
+		check(k + 0.5);
+	for (int32_t k = 0; k < 200000; k++) {
+		check(std::bit_cast<double>(next64()));
+		check(std::ldexp(static_cast<double>(next64() >> 11),
+		    static_cast<int>(next64() %% 120) - 110));
+	}
+	std::printf("%%ld passed, %%ld failed\n", passed, failed);
+	return failed != 0;
+}
+"""
+
+
+def function(source, name):
+    """A function's text with the comment above it."""
+    m = re.search(r"(?ms)^/\*(?:(?!\*/).)*\*/\n(?:\[\[[^\n]*\]\] )?"
+                  r"static [^\n]*\n%s\(.*?^}\n" % name, source)
+    return m.group(0) if m else None
+
+
+def lines(source, *patterns):
+    found = []
+    for p in patterns:
+        m = re.search(r"(?m)^%s[^\n]*$" % p, source)
+        if not m:
+            sys.exit("conversion.py: no line %r" % p)
+        found.append(m.group(0))
+    return "\n".join(found) + "\n"
+
+
+def spellings():
+    """Every kind of word the sweep writes, and where a block cuts it."""
+    rng = random.Random(1)
+    values = {0, 1, 7, 42, 99999}
+    for big in sweep.BIG + [10**8, 10**16, 10**18, 10**19]:
+        values.update(range(big - 2, big + 2))
+    for n in range(1, 22):
+        values.update([10**(n - 1), 10**n - 1, rng.randrange(10**(n - 1),
+                                                              10**n)])
+    for digits in (40, 60, 3000):
+        values.add(rng.randrange(10**19, 10**digits))
+    words = []
+    for v in sorted(values):
+        for sign in ("", "+", "-"):
+            for zeros in (0, 1, 2, 7, 8, 9, 40, 3000):
+                words.append((sign + "0" * zeros + str(v)).encode())
+    junk = list(sweep.JUNK)
+    words += junk + [j + b"12" for j in junk] + [b"12" + j for j in junk]
+    followers = [bytes([c]) for c in sweep.SPACE] + [b"x", b"-", b"\0",
+                                                     b"\xff", b".5", b"e5"]
+    # Every byte after a number and before one, beyond those the sweep uses.
+    every = [bytes([c]) for c in range(256)]
+    return ([w + f + b"1" for w in words for f in followers]
+            + [b"12" + c + b"1" for c in every]
+            + [c + b"12 " for c in every])
+
+
+def build(cxx, tmp, name, text):
+    src = os.path.join(tmp, name + ".cpp")
+    exe = os.path.join(tmp, name)
+    with open(src, "w") as f:
+        f.write(text)
+    subprocess.run([cxx, *FLAGS, "-o", exe, src], check=True)
+    return exe
+
+
+def drivers(root):
+    """(title, driver text) for each program's conversions."""
+    found = []
+    for prog in sorted(os.listdir(root)):
+        path = os.path.join(root, prog, prog + ".cpp")
+        if not os.path.isfile(path):
+            continue
+        with open(path) as f:
+            source = f.read()
+        text = function(source, "convert")
+        # A reader of integers that lost its conversion would pass unseen.
+        if text is None and "\nreadnum(int64_t" in source:
+            sys.exit("conversion.py: %s reads integers without convert()"
+                     % prog)
+        if text:
+            text = (lines(source, "constexpr size_t blocksize",
+                          "constexpr size_t slack", "static char inbuf",
+                          r"static const char \*next")
+                    + function(source, "space") + text)
+            found.append(("%s-convert" % prog, INT_DRIVER % {"text": text}))
+        text = function(source, "rounded")
+        if text:
+            found.append(("%s-rounded" % prog,
+                          ROUNDED_DRIVER % {"text": text}))
+    kinds = {title.split("-")[1] for title, _ in found}
+    if kinds != {"convert", "rounded"}:
+        sys.exit("conversion.py: no convert() or no rounded() found")
+    return found
+
+
+def main():
+    cxx, root = sys.argv[1:3]
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0",
+               UBSAN_OPTIONS="print_stacktrace=1")
+    with tempfile.TemporaryDirectory() as tmp:
+        data = os.path.join(tmp, "spellings")
+        with open(data, "wb") as f:
+            for t in spellings():
+                f.write(struct.pack("<I", len(t)) + t)
+
+        passed = failed = 0
+        for title, text in drivers(root):
+            print("== %s()" % title.replace("-", ": "), flush=True)
+            exe = build(cxx, tmp, title, text)
+            ok = subprocess.run([exe, data], env=env).returncode == 0
+            passed += ok
+            failed += not ok
+    print("conversions: %d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
