@@ -29,8 +29,14 @@ import manpage
 SKIPPED = 77
 
 # Runs the command that parallel gives to ssh here, with the options and
-# the machine's name dropped, as the machine's shell would run it.
+# the machine's name dropped, as the machine's shell would run it.  A login
+# by ssh always has SHELL set, and parallel's worker on the machine runs the
+# command with it; where it is missing the worker's part is lost without a
+# word and parallel still ends with status 0, so the stand-in sets it as the
+# login would.
 STAND_IN_SSH = """#!/bin/sh
+SHELL=/bin/sh
+export SHELL
 while [ $# -gt 0 ]; do
 	case $1 in
 	-o | -p | -l) shift 2 ;;
