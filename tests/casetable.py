@@ -30,7 +30,9 @@ the page; --version writes the version of the top CMakeLists.txt; a lone
 "--" is no argument; any other argument gets the usage line and status
 2; output that cannot be written (/dev/full), --help's included, and
 input that cannot be read (a directory) get status 1 and the message;
-the first case is answered under a 24 KiB stack (not under valgrind,
+a UTF-8 byte-order mark before the first case, as editors write it at
+the start of a file, is not a word; the first case is answered under a
+24 KiB stack (not under valgrind,
 which gives it a stack of its own); endless text (/dev/zero) ends the
 run at once; a message comes after the answers written before it; and
 the first case is answered while the input stays open, as are
@@ -150,6 +152,9 @@ def conventions(name, table, table_path):
          for args in (["extra"], ["-h"], ["--helpx"], ["--help", "extra"],
                       ["--", "--help"])]
     if reads:
+        rows.append(("a byte-order mark at the start: " + first[0],
+                     b"\xef\xbb\xbf" + harness.as_bytes(first[1]),
+                     *first[2:5]))
         rows.append(("unreadable input", os.open(os.curdir, os.O_RDONLY),
                      "", 1, harness.cannot_read(name, errno.EISDIR)))
         # NUL bytes without end are text where the first case would begin:
@@ -180,7 +185,7 @@ def small_stack(table):
     return [("under a 24 KiB stack: " + row[0],) + tuple(row[1:])]
 
 
-def at_once(name, table):
+def at_once(table):
     """The conversations that must be answered while the input stays open:
     the first case of the table that is answered with status 0, and the
     table's AT_ONCE."""
@@ -196,14 +201,11 @@ def at_once(name, table):
 def converse(exe, title, steps):
     wrong = harness.converse(exe, steps)
     if wrong:
-        send, want, got = wrong
-        within = next((s[2] for s in steps if len(s) > 2
-                       and harness.as_bytes(s[0]) == send), None)
+        send, want, got, seconds = wrong
         print("FAIL %s" % title)
         print("  --- input written, which stays open\n"
               + harness.indent(harness.show(send, 20)))
-        harness.report("stdout within %s s" % (within or 30),
-                       want, got[:len(want)] if within else got)
+        harness.report("stdout within %s s" % seconds, want, got)
     return not wrong
 
 
@@ -252,7 +254,7 @@ def main():
     oks += [check(exe, row, stack=STACK) for row in small_stack(table)]
     if table.get("READS_INPUT", True):
         oks += [converse(exe, title, steps)
-                for title, steps in at_once(name, table)]
+                for title, steps in at_once(table)]
         oks.append(late_input(exe, table))
         if "LONG_INPUT" in table:
             oks.append(blocks(exe, table))

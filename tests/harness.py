@@ -145,8 +145,8 @@ def converse(exe, steps, wait=30):
     read what comes back until the step's answer is there or nothing more
     comes for wait seconds.  A step (input, answer, seconds) instead wants
     its answer within that many seconds, and more may follow it.  Returns
-    the first step whose answer did not come, with what came instead, or
-    None."""
+    the first step whose answer did not come, as (input, answer, what came
+    instead, seconds waited for), or None."""
     p = subprocess.Popen([*WRAPPER, exe], stdin=subprocess.PIPE,
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     try:
@@ -164,8 +164,10 @@ def converse(exe, steps, wait=30):
                 if not more:
                     break
                 got += more
-            if (got[:len(want)] if within else got) != want:
-                return send, want, got
+            if within:
+                got = got[:len(want)]
+            if got != want:
+                return send, want, got, within or wait
         return None
     finally:
         p.kill()

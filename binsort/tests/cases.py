@@ -53,9 +53,6 @@ CASES = [
     # Where a case would begin, the run ends normally.
     ("empty input", "", "", 0, ""),
     ("white space only", " \t\n\v\f\r\n", "", 0, ""),
-    # Editors write a byte-order mark at the start of a file: not a word.
-    ("a byte-order mark at the start", b"\xef\xbb\xbf1 2 3 4 5 6 7 8 9\n",
-     "BCG 30\n", 0, ""),
     ("text where a case begins", "1 2 3 4 5 6 7 8 9\nend 1 2 3 4\n",
      "BCG 30\n", 0, ""),
     ("a fraction where a case begins",

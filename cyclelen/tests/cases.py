@@ -44,9 +44,6 @@ CASES = [
     # Endings: nothing but white space, or a non-number, where a pair begins.
     ("empty input", "", "", 0, ""),
     ("only white space", " \n\t\n", "", 0, ""),
-    # Editors write a byte-order mark at the start of a file: not a word.
-    ("a byte-order mark at the start", b"\xef\xbb\xbf1 10\n", "1 10 20\n", 0,
-     ""),
     ("non-number where a pair begins", "1 10\nend 5 6\n", "1 10 20\n", 0, ""),
     ("a lone sign where a pair begins", "1 10 - 5\n", "1 10 20\n", 0, ""),
     # A token is a number only as a whole; digits then text are text.

@@ -27,8 +27,6 @@ CASES = [
     ("the end of input ends the run", "17 13", "7\n1\n", 0, ""),
     ("empty input", "", "", 0, ""),
     ("only white space", " \t\n\v\f\r", "", 0, ""),
-    # Editors write a byte-order mark at the start of a file: not a word.
-    ("a byte-order mark at the start", b"\xef\xbb\xbf17 13", "7\n1\n", 0, ""),
     ("the same count twice, answered twice", "84 17 84",
      "239\n7\n239\n", 0, ""),
     ("sign and leading zeros are not octal", "+017 0014 -0", "7\n18\n",

@@ -33,8 +33,6 @@ CASES = [
     # Where a run ends normally.
     ("only 0", "0\n", "", 0, ""),
     ("empty input", "", "", 0, ""),
-    # Editors write a byte-order mark at the start of a file: not a word.
-    ("a byte-order mark at the start", b"\xef\xbb\xbf5 0", A5, 0, ""),
     ("nothing after 0 is read", "5 0 7 101 x", A5, 0, ""),
     ("-0 is 0", "5 -0 7", A5, 0, ""),
     ("end of input without 0 or line break", "47 5", A47 + A5, 0, ""),

@@ -71,9 +71,8 @@ CASES = [
     ("white space alone", " \n\t\n", "", 0, ""),
     ("text where a size would begin ends the run", "1 5 end 1 6", "5\n", 0,
      ""),
-    # Editors write a byte-order mark at the start of a file: it is not a
-    # word.  Anywhere else, even after a line break alone, it is text.
-    ("a byte-order mark at the start", b"\xef\xbb\xbf1 7", "7\n", 0, ""),
+    # Only at the very start is a byte-order mark not a word: after a line
+    # break alone it is text.
     ("a byte-order mark after the start is text", b"\n\xef\xbb\xbf1 7", "", 0,
      ""),
 ] + [

@@ -40,10 +40,6 @@ CASES = [
     ("11 rows by 101 columns", LIMITS[0], LIMITS[1], 0, ""),
     ("empty input", "", "", 0, ""),
     ("white space only", " \t\n\r\v\f\n", "", 0, ""),
-    # Editors write a byte-order mark at the start of a file: it is not a
-    # word.  Anywhere else it is text.
-    ("a byte-order mark at the start", b"\xef\xbb\xbf3 4\n5 1 9 2\n4 7 1 8\n"
-     b"6 3 2 1\n", "2 1 2 3\n7\n", 0, ""),
     ("signs, leading zeros (not octal), any white space",
      "+2\t010\n" + "01 " * 10 + "\r\n" + "-0 " * 9 + "-008\f",
      "2 2 2 2 2 2 2 2 2 2\n-8\n", 0, ""),

@@ -53,8 +53,6 @@ CASES = [
      ""),
     ("empty input", "", "", 0, ""),
     ("white space only", " \n\t\r\n", "", 0, ""),
-    # Editors write a byte-order mark at the start of a file: not a word.
-    ("a byte-order mark at the start", b"\xef\xbb\xbf2 16\n", "4\n", 0, ""),
     # Signs, fractions with nothing on one side of the point, exponents
     # with sign and leading zeros; leading zeros are not octal (0100 as
     # octal would give 8); a negative degree takes the reciprocal.
