@@ -29,6 +29,7 @@ import subprocess
 import sys
 import tempfile
 
+import layer
 import sweep
 
 FLAGS = ["-std=c++20", "-O1", "-g", "-fsanitize=address,undefined",
@@ -165,13 +166,6 @@ main()
 """
 
 
-def function(source, name):
-    """A function's text with the comment above it."""
-    m = re.search(r"(?ms)^/\*(?:(?!\*/).)*\*/\n(?:\[\[[^\n]*\]\] )?"
-                  r"static [^\n]*\n%s\(.*?^}\n" % name, source)
-    return m.group(0) if m else None
-
-
 def lines(source, *patterns):
     found = []
     for p in patterns:
@@ -227,7 +221,10 @@ def drivers(root):
             continue
         with open(path) as f:
             source = f.read()
-        text = function(source, "convert")
+        # Each function with the comment above it, as the layer test cuts
+        # them.
+        functions = dict(layer.items(source))
+        text = functions.get("convert")
         # A reader of integers that lost its conversion would pass unseen.
         if text is None and "\nreadnum(int64_t" in source:
             sys.exit("conversion.py: %s reads integers without convert()"
@@ -236,9 +233,9 @@ def drivers(root):
             text = (lines(source, "constexpr size_t blocksize",
                           "constexpr size_t slack", "static char inbuf",
                           r"static const char \*next")
-                    + function(source, "space") + text)
+                    + functions["space"] + text)
             found.append(("%s-convert" % prog, INT_DRIVER % {"text": text}))
-        text = function(source, "rounded")
+        text = functions.get("rounded")
         if text:
             found.append(("%s-rounded" % prog,
                           ROUNDED_DRIVER % {"text": text}))

@@ -79,7 +79,9 @@ def block(path, banner):
 
 
 def items(text):
-    """The block's items in order: (name, text), the declarations first."""
+    """The items of a text in order, as (name, text): first all that is not
+    a static function, as one, then each static function with the comment
+    above it."""
     found, rest, at = [], [], 0
     for m in FUNCTION.finditer(text):
         begin = m.start()

@@ -148,31 +148,22 @@ def maxrect_not_one(rng):
     return maxrect_case(rng, rng.randint(2, 30))
 
 
-def inputs():
-    """The generated inputs by name, each made when first asked for."""
-    made = {}
-    makers = {
-        "binsort": lambda: cases(binsort_line, 20000),
-        "binsort.stream": lambda: repeated(cases(binsort_line, 10000),
-                                           12 << 20),
-        "binsort.bad": lambda: bad_in_the_middle(cases(binsort_line, 20000)),
-        "nthroot": lambda: cases(nthroot_line, 60000),
-        "cyclelen": lambda: cases(cyclelen_line, 100000),
-        "elimstep": lambda: numbers("elimstep", 13, 100, 1500),
-        "factexp": lambda: numbers("factexp", 1, 100, 20000) + b"0\n",
-        "minpath.rows": lambda: cases(minpath_not_two, 1500),
-        "minpath.line": lambda: cases(minpath_any, 1500, "line"),
-        "minpath.blank": lambda: cases(minpath_any, 1500, "blank"),
-        "maxrect.rows": lambda: cases(maxrect_not_one, 2000),
-        "maxrect.line": lambda: cases(maxrect_any, 2000, "line"),
-        "maxrect.blank": lambda: cases(maxrect_any, 2000, "blank"),
-    }
-
-    def get(name):
-        if name not in made:
-            made[name] = makers[name]()
-        return made[name]
-    return get
+# The generated inputs by name, each made when a case first needs it.
+INPUTS = {
+    "binsort": lambda: cases(binsort_line, 20000),
+    "binsort.stream": lambda: repeated(cases(binsort_line, 10000), 12 << 20),
+    "binsort.bad": lambda: bad_in_the_middle(cases(binsort_line, 20000)),
+    "nthroot": lambda: cases(nthroot_line, 60000),
+    "cyclelen": lambda: cases(cyclelen_line, 100000),
+    "elimstep": lambda: numbers("elimstep", 13, 100, 1500),
+    "factexp": lambda: numbers("factexp", 1, 100, 20000) + b"0\n",
+    "minpath.rows": lambda: cases(minpath_not_two, 1500),
+    "minpath.line": lambda: cases(minpath_any, 1500, "line"),
+    "minpath.blank": lambda: cases(minpath_any, 1500, "blank"),
+    "maxrect.rows": lambda: cases(maxrect_not_one, 2000),
+    "maxrect.line": lambda: cases(maxrect_any, 2000, "line"),
+    "maxrect.blank": lambda: cases(maxrect_any, 2000, "blank"),
+}
 
 
 # name, a text that picks the command from the page, the program it runs,
@@ -223,7 +214,6 @@ def main():
     log = os.path.join(tmp, "joblog")
     env = dict(os.environ, PATH=bindir + os.pathsep + os.environ["PATH"],
                PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh)
-    get = inputs()
     single = {}
     passed = failed = 0
     for command in commands:
@@ -240,7 +230,7 @@ def main():
         path = os.path.join(tmp, data + ".in")
         if not os.path.exists(path):
             with open(path, "wb") as f:
-                f.write(get(data))
+                f.write(INPUTS[data]())
         if (program, data) not in single:
             with open(path, "rb") as f:
                 single[program, data] = harness.run(
