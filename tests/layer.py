@@ -55,12 +55,10 @@ DIFFERENCES = {
     ("nthroot", "badnum"): (
         "a double has no lo and hi: too large is beyond the range of a "
         "double", OWN),
-    ("uglynum", "arguments"): (
+    **{(name, "arguments"): (
         "reads no input, so its usage line names none",
-        [(" < input\\n", "\\n"), (" < input\\n", "\\n")]),
-    ("sumpairs", "arguments"): (
-        "reads no input, so its usage line names none",
-        [(" < input\\n", "\\n"), (" < input\\n", "\\n")]),
+        [(" < input\\n", "\\n"), (" < input\\n", "\\n")])
+       for name in WRITERS},
 }
 
 FUNCTION = re.compile(r"^(?:\[\[[^\n]*\]\] )?static [^\n(]*\n(\w+)\(",
