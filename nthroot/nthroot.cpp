@@ -341,8 +341,10 @@ readnum(double *v)
 			  .ec;
 		if (ec == std::errc())
 			return number;
-		/* Out of range: too large if its first digit stands for 1 or
-		 * more. */
+		/*
+		 * Out of range: too large if its first digit stands for 1 or
+		 * more, else too small, which reads as 0 with its sign.
+		 */
 		if (ec == std::errc::result_out_of_range && at <= 0) {
 			*v = neg ? -0.0 : 0.0;
 			return number;
