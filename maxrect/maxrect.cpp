@@ -37,18 +37,6 @@ constexpr int32_t side = maxsize + 1;
  */
 static int32_t mat[side][side];
 
-/*
- * The search takes about half the time with a packed signed maximum
- * (SSE4.1) and twice as many columns a step (AVX2), which portable x86-64
- * code cannot use, so g++ builds main for each and the processor picks at
- * start-up.  clang++ 14 refuses this on main, and a build whose flags
- * already include AVX2 needs none: those get the one version they compile.
- */
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)            \
-    && !defined(__AVX2__)
-[[gnu::target_clones("default", "sse4.1", "avx2")]] int main(int, char **);
-#endif
-
 /* The input and output layer: one text in every program that reads input. */
 
 /*
@@ -478,6 +466,71 @@ main(int argc, char **argv)
 	int64_t v;
 	int got;
 
+	/*
+	 * The largest sum of any rectangle of the n by n matrix in mat.
+	 * sum[j] is rows r to k by columns i + 1 to j, the rectangle last
+	 * added; top[j], the largest sum yet for right column j.  So a step
+	 * waits only on the last step of its own column.
+	 */
+	auto search = [](int32_t n) __attribute__((always_inline))
+	{
+		uint32_t sum[side];
+		int32_t top[side];
+		for (int32_t j = 1; j <= n; j++)
+			top[j] = mat[1][1];
+		for (int32_t r = 1; r <= n; r++)
+			for (int32_t i = 0; i < n; i++) {
+				for (int32_t j = i + 1; j <= n; j++)
+					sum[j] = 0;
+				for (int32_t k = r; k <= n; k++) {
+					const int32_t *row = mat[k];
+					const uint32_t left
+					    = static_cast<uint32_t>(row[i]);
+					for (int32_t j = i + 1; j <= n; j++) {
+						sum[j] += static_cast<uint32_t>(
+							      row[j])
+						    - left;
+						const int32_t s
+						    = static_cast<int32_t>(
+							sum[j]);
+						if (top[j] < s)
+							top[j] = s;
+					}
+				}
+			}
+		int32_t best = mat[1][1];
+		for (int32_t j = 1; j <= n; j++)
+			if (best < top[j])
+				best = top[j];
+		return best;
+	};
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)            \
+    && !defined(__AVX2__)
+	/*
+	 * The search takes about half the time with a packed signed maximum
+	 * (SSE4.1) and twice as many columns a step (AVX2), which portable
+	 * x86-64 code cannot use, so g++ builds it for each, and the one the
+	 * processor has is taken when the program starts.  clang++ 14 builds
+	 * the portable one alone, and a build whose flags already include AVX2
+	 * needs none: those get the one version they compile.
+	 */
+	auto sse41 = [&](int32_t n) __attribute__((target("sse4.1")))
+	{
+		return search(n);
+	};
+	auto avx2 = [&](int32_t n) __attribute__((target("avx2")))
+	{
+		return search(n);
+	};
+	const bool wide = __builtin_cpu_supports("avx2");
+	const bool packed = __builtin_cpu_supports("sse4.1");
+	auto largest = [&](int32_t n) {
+		return wide ? avx2(n) : packed ? sse41(n) : search(n);
+	};
+#else
+	auto largest = search;
+#endif
+
 	if ((got = arguments(argc, argv)) >= 0)
 		return got;
 	for (;;) {
@@ -512,40 +565,7 @@ main(int argc, char **argv)
 				return badnum(got, role, INT32_MIN, INT32_MAX);
 			}
 
-		/*
-		 * sum[j] is rows r to k by columns i + 1 to j, the rectangle
-		 * last added; top[j], the largest sum yet for right column j.
-		 * So a step waits only on the last step of its own column.
-		 */
-		uint32_t sum[side];
-		int32_t top[side];
-		for (int32_t j = 1; j <= n; j++)
-			top[j] = mat[1][1];
-		for (int32_t r = 1; r <= n; r++)
-			for (int32_t i = 0; i < n; i++) {
-				for (int32_t j = i + 1; j <= n; j++)
-					sum[j] = 0;
-				for (int32_t k = r; k <= n; k++) {
-					const int32_t *row = mat[k];
-					const uint32_t left
-					    = static_cast<uint32_t>(row[i]);
-					for (int32_t j = i + 1; j <= n; j++) {
-						sum[j] += static_cast<uint32_t>(
-							      row[j])
-						    - left;
-						const int32_t s
-						    = static_cast<int32_t>(
-							sum[j]);
-						if (top[j] < s)
-							top[j] = s;
-					}
-				}
-			}
-		int32_t best = mat[1][1];
-		for (int32_t j = 1; j <= n; j++)
-			if (best < top[j])
-				best = top[j];
-
+		int32_t best = largest(n);
 		char *at = std::to_chars(out, out + sizeof out, best).ptr;
 		*at++ = '\n';
 		if (!put(out, at))
