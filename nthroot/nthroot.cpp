@@ -44,22 +44,28 @@ constexpr int64_t farexp = 100000;
 /*
  * Write r from out on as "%.0f" writes it: the nearest whole number, a half
  * going to the even one, all its digits, a minus wherever the sign bit is
- * set (-0 too), and inf and nan as the library writes them; returns the byte
- * after it.  Below 2^52, adding 2^52 leaves no bit below the units, so the
- * sum is rounded as "%.0f" rounds, and taking 2^52 away again is exact; from
- * 2^52 on every double is whole, and below 2^53 it fits an int64_t.  The sign
- * comes from the bits: a compiler that knows exp is never negative may fold
- * a test of the sign away, but not the bits.
+ * set (-0 too), and inf and nan as glibc's printf writes them, whatever
+ * spelling the C++ library has for them; returns the byte after it.  Below
+ * 2^52, adding 2^52 leaves no bit below the units, so the sum is rounded as
+ * "%.0f" rounds, and taking 2^52 away again is exact; from 2^52 on every
+ * double is whole, and below 2^53 it fits an int64_t.  The sign comes from
+ * the bits: a compiler that knows exp is never negative may fold a test of
+ * the sign away, but not the bits.
  */
 static char *
 rounded(char *out, char *end, double r)
 {
 	double a = std::fabs(r);
-	if (!(a < 0x1p53))
-		return std::to_chars(out, end, r, std::chars_format::fixed, 0)
-		    .ptr;
 	*out = '-';
 	out += std::bit_cast<uint64_t>(r) >> 63;
+	if (!(a < 0x1p53)) {
+		if (std::isfinite(a))
+			return std::to_chars(
+			    out, end, a, std::chars_format::fixed, 0)
+			    .ptr;
+		std::memcpy(out, std::isinf(a) ? "inf" : "nan", 3);
+		return out + 3;
+	}
 	if (a < 0x1p52)
 		a = (a + 0x1p52) - 0x1p52;
 	return std::to_chars(out, end, static_cast<int64_t>(a)).ptr;
