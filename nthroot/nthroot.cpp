@@ -18,6 +18,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
@@ -32,6 +33,9 @@ constexpr char purpose[]
  * that name any double, or a point half way between two, exactly.
  */
 constexpr int32_t maxdigits = 800;
+
+/* The longest number readnum builds: a sign, those digits, an exponent. */
+constexpr size_t numlen = 1 + maxdigits + 1 + 24;
 
 /*
  * An exponent past maxexp is taken as maxexp, far more than the digits of
@@ -69,6 +73,54 @@ rounded(char *out, char *end, double r)
 	if (a < 0x1p52)
 		a = (a + 0x1p52) - 0x1p52;
 	return std::to_chars(out, end, static_cast<int64_t>(a)).ptr;
+}
+
+/*
+ * Convert the number spelled from from on, before to, into *v, as from_chars
+ * converts a double in the general format: the longest run that spells a
+ * decimal number, correctly rounded; result_out_of_range, *v untouched, for
+ * one too large for a double or so small that it reads as 0.  Where the C++
+ * library has no from_chars for a double (libc++ before 20), strtod converts
+ * a copy of the run with the NUL it needs, which the block has not.  The
+ * copy holds only the bytes a decimal is written with, after no '+', so
+ * strtod meets no blank, hexadecimal, inf or nan; of a run that begins with
+ * a digit or a point, after an optional minus, as readnum hands it, it reads
+ * what from_chars reads, its point being '.' as the C locale is never
+ * changed.  It says ERANGE for a subnormal too, which from_chars takes.  A
+ * run longer than any number readnum builds is not converted here: readnum
+ * reads it again byte by byte.
+ */
+static std::from_chars_result
+decimal(const char *from, const char *to, double *v)
+{
+#if __cpp_lib_to_chars >= 201611L || _LIBCPP_VERSION >= 200000
+	return std::from_chars(from, to, *v, std::chars_format::general);
+#else
+	char copy[numlen + 1];
+	size_t len = 0;
+	for (; from + len < to && len < sizeof copy; len++) {
+		char c = from[len];
+		if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E'
+			|| c == '-' || (c == '+' && len > 0)))
+			break;
+		copy[len] = c;
+	}
+	if (len == sizeof copy)
+		return { from, std::errc::invalid_argument };
+	copy[len] = '\0';
+	int saved = errno;
+	errno = 0;
+	char *stop;
+	double r = std::strtod(copy, &stop);
+	bool range = errno == ERANGE;
+	errno = saved;
+	if (stop == copy)
+		return { from, std::errc::invalid_argument };
+	if (range && (r == 0 || std::isinf(r)))
+		return { from + (stop - copy), std::errc::result_out_of_range };
+	*v = r;
+	return { from + (stop - copy), std::errc() };
+#endif
 }
 
 /* The input and output layer: one text in every program that reads input. */
@@ -237,8 +289,7 @@ readnum(double *v)
 		const char *lead = at + (at < last && *at == '-');
 		if (lead < last && (digit(*lead) || *lead == '.')) {
 			double value = 0;
-			auto [end, ec] = std::from_chars(
-			    at, last, value, std::chars_format::general);
+			auto [end, ec] = decimal(at, last, &value);
 			if (end < last && space(*end) && ec == std::errc()) {
 				line = lines;
 				where = line;
@@ -280,7 +331,7 @@ readnum(double *v)
 	 * a digit or a point must come: the conversion would take the minus
 	 * of "+-5".
 	 */
-	char num[1 + maxdigits + 1 + 24];
+	char num[numlen];
 	char *d = num + neg;
 	num[0] = '-';
 	int32_t digits = 0;
@@ -342,9 +393,7 @@ readnum(double *v)
 			end = std::to_chars(end, num + sizeof num, at - digits)
 				  .ptr;
 		}
-		std::errc ec
-		    = std::from_chars(num, end, *v, std::chars_format::general)
-			  .ec;
+		std::errc ec = decimal(num, end, v).ec;
 		if (ec == std::errc())
 			return number;
 		/*

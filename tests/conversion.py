@@ -18,9 +18,21 @@ is a report), and holds it to the library:
   digits, zeros or white space in the stale bytes after it;
 - rounded() to snprintf's "%.0f" on the doubles where rounding turns (halves,
   2^52, 2^53), on zeros, infinities and not-a-numbers of both signs, and on
-  doubles of random bits and random magnitudes.
+  doubles of random bits and random magnitudes;
+- nthroot's decimal(), both as the library at hand builds it and through
+  strtod (the route of a library without from_chars for a double), to
+  Python's own reading of each spelling: how much of it is a number, its
+  nearest double, or too large or too small for one; on the midpoints
+  between neighbouring doubles and their neighbours, the limits of the
+  range and of the subnormals, and numbers glued to text.
+
+Any further arguments are compiler flags (say -stdlib=libc++), given to
+every driver.
 """
 
+import decimal
+import fractions
+import math
 import os
 import random
 import re
@@ -166,6 +178,162 @@ main()
 """
 
 
+DECIMAL_DRIVER = r"""
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+%(text)s
+
+/*
+ * Each line: what the word is (number, range or none), the bytes of it that
+ * a number takes, the bytes that strtod's copy would hold, the bits of its
+ * double and the word in hexadecimal.  The word is put in an array of its
+ * own size, so that a read past its end is a report.
+ */
+int
+main(int argc, char **argv)
+{
+	static char line[40000];
+	FILE *f = std::fopen(argv[argc - 1], "r");
+	long passed = 0, failed = 0;
+	char kind[8];
+	long used, run;
+	unsigned long long bits;
+	int at;
+	std::printf("the library's route: %%s\n", BUILT);
+	while (std::fgets(line, sizeof line, f) != nullptr) {
+		if (std::sscanf(line, "%%7s %%ld %%ld %%llx %%n", kind, &used,
+			&run, &bits, &at) != 4) {
+			failed++;
+			break;
+		}
+		size_t len = std::strlen(line + at) / 2;
+		char *word = new char[len];
+		auto hex = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+		for (size_t k = 0; k < len; k++)
+			word[k] = static_cast<char>(hex(line[at + 2 * k]) * 16
+			    + hex(line[at + 2 * k + 1]));
+		bool ok = true;
+		for (int route = 0; route < 2; route++) {
+			const char *name = route == 0 ? BUILT : "strtod";
+			double v = -7.5;
+			auto [p, ec] = route == 0 ? decimal_built(word, word + len, &v)
+						  : decimal_strtod(word, word + len, &v);
+			bool good;
+			if (std::strcmp(kind, "none") == 0)
+				good = ec == std::errc::invalid_argument && p == word;
+			else if (std::strcmp(kind, "range") == 0)
+				good = ec == std::errc::result_out_of_range
+				    && p == word + used && v == -7.5;
+			else
+				good = ec == std::errc() && p == word + used
+				    && std::bit_cast<uint64_t>(v) == bits;
+			/* strtod's copy cannot hold a longer run. */
+			if (std::strcmp(name, "strtod") == 0
+			    && run > static_cast<long>(numlen))
+				good = ec == std::errc::invalid_argument && p == word;
+			if (!good && ok)
+				std::printf("FAIL \"%%.*s\" by %%s: want %%s of %%ld bytes "
+				    "%%a, got %%d after %%ld bytes, %%a\n",
+				    static_cast<int>(len > 60 ? 60 : len), word,
+				    name, kind, used,
+				    std::bit_cast<double>(bits), static_cast<int>(ec),
+				    static_cast<long>(p - word), v);
+			ok = ok && good;
+		}
+		ok ? passed++ : failed++;
+		delete[] word;
+	}
+	std::printf("%%ld passed, %%ld failed\n", passed, failed);
+	return failed != 0 || passed == 0;
+}
+"""
+
+# The decimal floating-point syntax that from_chars reads, in its general
+# format, and the bytes that nthroot's strtod route copies.
+DECIMAL = re.compile(rb"-?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][-+]?[0-9]+)?")
+COPIED = re.compile(rb"(?:[-0-9.eE][-+0-9.eE]*)?")
+
+
+def expected(word):
+    """What a reader of doubles makes of word, by Python's float()."""
+    run = len(COPIED.match(word).group(0))
+    m = DECIMAL.match(word)
+    if not m:
+        return "none", 0, run, 0
+    number = m.group(0)
+    v = float(number)
+    digits = re.split(rb"[eE]", number)[0]
+    if math.isinf(v) or (v == 0 and re.search(rb"[1-9]", digits)):
+        return "range", len(number), run, 0
+    return ("number", len(number), run,
+            struct.unpack("<Q", struct.pack("<d", v))[0])
+
+
+def exact(x):
+    """The decimal digits of a Fraction that a power of 2 divides."""
+    with decimal.localcontext() as ctx:
+        ctx.prec = 2000
+        d = decimal.Decimal(x.numerator) / decimal.Decimal(x.denominator)
+    return format(d, "e").encode()
+
+
+def decimals():
+    """Spellings of doubles where reading them is hard, glued to text."""
+    rng = random.Random(1)
+    tiny, top = 5e-324, sys.float_info.max
+    doubles = [tiny, 2 * tiny, sys.float_info.min, top, 1.0, 0.1, 1e23,
+               2.0**53, 2.0**53 + 2, 9007199254740993.0, 1e-310]
+    doubles += [rng.uniform(0, 1) * 10.0**rng.randrange(-320, 308)
+                for _ in range(300)]
+    doubles += [struct.unpack("<d", struct.pack("<Q", rng.getrandbits(63)))[0]
+                for _ in range(300)]
+    words = []
+    for x in doubles:
+        if math.isinf(x) or math.isnan(x):
+            continue
+        # Past the largest double, the next would be 2^1024.
+        up = math.nextafter(x, math.inf)
+        up = fractions.Fraction(2**1024) if math.isinf(up) else up
+        half = (fractions.Fraction(x) + fractions.Fraction(up)) / 2
+        mid = exact(half)
+        mantissa, e = mid.split(b"e")
+        # The midpoint, a little above it and, its last digit dropped, a
+        # little below.
+        words += [mid, mantissa + b"1e" + e]
+        words.append(repr(x).encode())
+        words.append(mantissa[:-1] + b"e" + e)
+    # Beyond the range, towards 0 and upwards, and the half of the least.
+    words += [b"1e400", b"1e-400", b"2.4703282292062327e-324",
+              b"2.4703282292062328e-324", b"1.7976931348623158e308",
+              b"1.7976931348623159e308", b"0e999999999999999999",
+              b"1e999999999999999999", b"1e-999999999999999999",
+              b"0." + b"0" * 1000 + b"1", b"1" + b"0" * 3000,
+              b"0" * 3000 + b"1.5", b"9" * 900, b"0.%01075d" % 5**1075]
+    words += [b"16", b"2.5", b"1e30", b"-0", b".5", b"5.", b"1e+2", b"1e002",
+              b"0100", b"5.e3", b"-.5e-1", b"00.000", b"1E5"]
+    prefixes = [b"", b"-", b"+", b"--", b"-+", b"0x", b"e", b".", b"-.", b"x",
+                b" "]
+    followers = [b"", b" ", b" 5", b"\n", b"x", b"e", b"e+", b"e-", b".",
+                 b".5", b"-1", b"+1", b"\0", b"\xff", b"e5x", b"inf", b"nan"]
+    out = []
+    for w in words:
+        out += [w, b"-" + w]
+        out += [p + w + f for p in prefixes[1:4] for f in followers[:3]]
+        out += [w + f for f in followers[1:]]
+    out += [p + w for p in prefixes for w in (b"16", b"1.5e3", b"0x10")]
+    out += [b"", b"-", b"+", b".", b"e5", b"0x1p4", b"1.", b"1e", b"1e+",
+            b"-e1"]
+    # readnum never hands it inf or nan, which from_chars would take.
+    return out
+
+
 def lines(source, *patterns):
     found = []
     for p in patterns:
@@ -203,12 +371,12 @@ def spellings():
             + [c + b"12 " for c in every])
 
 
-def build(cxx, tmp, name, text):
+def build(cxx, flags, tmp, name, text):
     src = os.path.join(tmp, name + ".cpp")
     exe = os.path.join(tmp, name)
     with open(src, "w") as f:
         f.write(text)
-    subprocess.run([cxx, *FLAGS, "-o", exe, src], check=True)
+    subprocess.run([cxx, *FLAGS, *flags, "-o", exe, src], check=True)
     return exe
 
 
@@ -235,18 +403,31 @@ def drivers(root):
                           r"static const char \*next")
                     + functions["space"] + text)
             found.append(("%s-convert" % prog, INT_DRIVER % {"text": text}))
+        text = functions.get("decimal")
+        if text:
+            # The route the library picks, and strtod's, side by side.
+            cond = re.search(r"(?m)^#if .*$", text).group(0)
+            built = text.replace("\ndecimal(", "\ndecimal_built(")
+            strtod = text.replace(cond, "#if 0").replace(
+                "\ndecimal(", "\ndecimal_strtod(")
+            head = lines(source, "constexpr int32_t maxdigits",
+                         "constexpr size_t numlen")
+            route = '%s\n#define BUILT "from_chars"\n#else\n' \
+                    '#define BUILT "strtod"\n#endif\n' % cond
+            found.append(("%s-decimal" % prog, DECIMAL_DRIVER % {
+                "text": head + route + built + strtod}))
         text = functions.get("rounded")
         if text:
             found.append(("%s-rounded" % prog,
                           ROUNDED_DRIVER % {"text": text}))
     kinds = {title.split("-")[1] for title, _ in found}
-    if kinds != {"convert", "rounded"}:
-        sys.exit("conversion.py: no convert() or no rounded() found")
+    if kinds != {"convert", "rounded", "decimal"}:
+        sys.exit("conversion.py: no convert(), rounded() or decimal() found")
     return found
 
 
 def main():
-    cxx, root = sys.argv[1:3]
+    cxx, root, flags = sys.argv[1], sys.argv[2], sys.argv[3:]
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0",
                UBSAN_OPTIONS="print_stacktrace=1")
     with tempfile.TemporaryDirectory() as tmp:
@@ -254,12 +435,17 @@ def main():
         with open(data, "wb") as f:
             for t in spellings():
                 f.write(struct.pack("<I", len(t)) + t)
+        doubles = os.path.join(tmp, "decimals")
+        with open(doubles, "w") as f:
+            for w in decimals():
+                f.write("%s %d %d %x %s\n" % (*expected(w), w.hex()))
 
         passed = failed = 0
         for title, text in drivers(root):
             print("== %s()" % title.replace("-", ": "), flush=True)
-            exe = build(cxx, tmp, title, text)
-            ok = subprocess.run([exe, data], env=env).returncode == 0
+            exe = build(cxx, flags, tmp, title, text)
+            given = doubles if title.endswith("-decimal") else data
+            ok = subprocess.run([exe, given], env=env).returncode == 0
             passed += ok
             failed += not ok
     print("conversions: %d passed, %d failed" % (passed, failed))
