@@ -289,7 +289,7 @@ def decimals():
     rng = random.Random(1)
     tiny, top = 5e-324, sys.float_info.max
     doubles = [tiny, 2 * tiny, sys.float_info.min, top, 1.0, 0.1, 1e23,
-               2.0**53, 2.0**53 + 2, 9007199254740993.0, 1e-310]
+               2.0**53, 2.0**53 + 2, 1e-310]
     doubles += [rng.uniform(0, 1) * 10.0**rng.randrange(-320, 308)
                 for _ in range(300)]
     doubles += [struct.unpack("<d", struct.pack("<Q", rng.getrandbits(63)))[0]
@@ -328,9 +328,10 @@ def decimals():
         out += [p + w + f for p in prefixes[1:4] for f in followers[:3]]
         out += [w + f for f in followers[1:]]
     out += [p + w for p in prefixes for w in (b"16", b"1.5e3", b"0x10")]
+    # Short words, most with no number; never inf or nan, which from_chars
+    # would take, as readnum does not hand it them.
     out += [b"", b"-", b"+", b".", b"e5", b"0x1p4", b"1.", b"1e", b"1e+",
             b"-e1"]
-    # readnum never hands it inf or nan, which from_chars would take.
     return out
 
 
