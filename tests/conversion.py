@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Hold the programs' own conversions to the standard library's.
 
-usage: conversion.py CXX SOURCE-DIR
+usage: conversion.py [--sanitize LIST] [--jobs N] CXX SOURCE-DIR [FLAG...]
 
 Each integer reader converts a number that lies whole in its block with
 convert(), eight digits at a time; nthroot writes a root with rounded(),
 through an int64_t where it can.  This test takes each function's text out
 of each NAME.cpp that has it, compiles it into a small driver with the
 address and undefined-behaviour sanitizers (a load past the block's slack
-is a report), and holds it to the library:
+is a report; LIST names others), runs it under SUITE_WRAPPER where that is
+set, and holds it to the library:
 
 - convert() to std::from_chars on every spelling the sweep makes (signs,
   leading zeros, the limits of 32 and 64 bits and one past them, numbers of
@@ -30,6 +31,8 @@ Any further arguments are compiler flags (say -stdlib=libc++), given to
 every driver.
 """
 
+import argparse
+import concurrent.futures
 import decimal
 import fractions
 import math
@@ -41,11 +44,11 @@ import subprocess
 import sys
 import tempfile
 
+import harness
 import layer
 import sweep
 
-FLAGS = ["-std=c++20", "-O1", "-g", "-fsanitize=address,undefined",
-         "-fno-sanitize-recover=all", "-Wall", "-Wno-unused-function",
+FLAGS = ["-std=c++20", "-O1", "-g", "-fno-sanitize-recover=all", "-Wall", "-Wno-unused-function",
          "-Wno-unused-variable"]
 
 INT_DRIVER = r"""
@@ -63,16 +66,30 @@ INT_DRIVER = r"""
 /*
  * Each text is cut at the bytes near its ends and put at the end of a
  * block, the full one and one that ends in the middle of the buffer, with
- * stale bytes after it that continue a number, or end it.
+ * stale bytes after it that continue a number, or end it.  The file holds
+ * each text after its length in four bytes, the most significant first,
+ * on a machine of either byte order.
  */
 int
 main(int argc, char **argv)
 {
 	static char text[8192];
 	FILE *f = std::fopen(argv[argc - 1], "rb");
+	if (f == nullptr) {
+		std::printf("FAIL cannot open %%s\n", argv[argc - 1]);
+		return 1;
+	}
 	long passed = 0, failed = 0;
-	uint32_t n;
-	while (std::fread(&n, 4, 1, f) == 1 && std::fread(text, 1, n, f) == n) {
+	unsigned char len[4];
+	size_t got;
+	while ((got = std::fread(len, 1, 4, f)) == 4) {
+		uint32_t n = uint32_t{len[0]} << 24 | uint32_t{len[1]} << 16
+		    | uint32_t{len[2]} << 8 | uint32_t{len[3]};
+		if (n > sizeof text || std::fread(text, 1, n, f) != n) {
+			std::printf("FAIL text %%ld: %%u bytes, beyond the "
+			    "buffer or the file\n", passed + failed, n);
+			return 1;
+		}
 		bool ok = true;
 		for (uint32_t cut = 0; cut <= n; cut++) {
 			if (cut > 30 && cut + 12 < n)
@@ -108,8 +125,12 @@ main(int argc, char **argv)
 		}
 		ok ? passed++ : failed++;
 	}
+	if (got != 0 || std::ferror(f)) {
+		std::printf("FAIL the file ends inside a length\n");
+		return 1;
+	}
 	std::printf("%%ld passed, %%ld failed\n", passed, failed);
-	return failed != 0;
+	return failed != 0 || passed == 0;
 }
 """
 
@@ -173,7 +194,7 @@ main()
 		    static_cast<int>(next64() %% 120) - 110));
 	}
 	std::printf("%%ld passed, %%ld failed\n", passed, failed);
-	return failed != 0;
+	return failed != 0 || passed == 0;
 }
 """
 
@@ -372,15 +393,6 @@ def spellings():
             + [c + b"12 " for c in every])
 
 
-def build(cxx, flags, tmp, name, text):
-    src = os.path.join(tmp, name + ".cpp")
-    exe = os.path.join(tmp, name)
-    with open(src, "w") as f:
-        f.write(text)
-    subprocess.run([cxx, *FLAGS, *flags, "-o", exe, src], check=True)
-    return exe
-
-
 def drivers(root):
     """(title, driver text) for each program's conversions."""
     found = []
@@ -427,28 +439,68 @@ def drivers(root):
     return found
 
 
-def main():
-    cxx, root, flags = sys.argv[1], sys.argv[2], sys.argv[3:]
+def run_driver(args, tmp, data, count, title, text):
+    """Build and run one driver; returns (whether it passed, what it
+    wrote).  Drivers run as the programs do, under the wrapper (qemu-user
+    for a cross build)."""
+    exe = os.path.join(tmp, title)
+    with open(exe + ".cpp", "w") as f:
+        f.write(text)
+    p = subprocess.run([args.cxx, *FLAGS, "-fsanitize=" + args.sanitize,
+                        *args.flags, "-o", exe, exe + ".cpp"], stdout=subprocess.PIPE,
+                       stderr=subprocess.STDOUT)
+    if p.returncode != 0:
+        return False, p.stdout.decode("latin-1")
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0",
                UBSAN_OPTIONS="print_stacktrace=1")
+    p = subprocess.run([*harness.WRAPPER, exe, data], env=env,
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    out = p.stdout.decode("latin-1")
+    # A driver that read no text, or fewer than were written, checked
+    # nothing of what it missed.
+    counts = re.findall(r"(?m)^(\d+) passed, (\d+) failed$", out)
+    checked = sum(map(int, counts[-1])) if counts else 0
+    if p.returncode == 0 and (checked == 0 or title.endswith("-convert")
+                              and checked != count):
+        out += "FAIL %s checked %d texts of %d\n" % (title, checked, count)
+        return False, out
+    return p.returncode == 0, out
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("cxx", metavar="CXX")
+    parser.add_argument("root", metavar="SOURCE-DIR")
+    parser.add_argument("--sanitize", default="address,undefined",
+                        help="the sanitizers of the drivers "
+                        "(default %(default)s)")
+    parser.add_argument("--jobs", type=int, default=1,
+                        help="drivers run at once (default %(default)s)")
+    # What is left are compiler flags for every driver (-stdlib=libc++).
+    args, args.flags = parser.parse_known_args()
     with tempfile.TemporaryDirectory() as tmp:
         data = os.path.join(tmp, "spellings")
+        texts = spellings()
         with open(data, "wb") as f:
-            for t in spellings():
-                f.write(struct.pack("<I", len(t)) + t)
+            for t in texts:
+                f.write(struct.pack(">I", len(t)) + t)
         doubles = os.path.join(tmp, "decimals")
         with open(doubles, "w") as f:
             for w in decimals():
                 f.write("%s %d %d %x %s\n" % (*expected(w), w.hex()))
-
-        passed = failed = 0
-        for title, text in drivers(root):
-            print("== %s()" % title.replace("-", ": "), flush=True)
-            exe = build(cxx, flags, tmp, title, text)
-            given = doubles if title.endswith("-decimal") else data
-            ok = subprocess.run([exe, given], env=env).returncode == 0
-            passed += ok
-            failed += not ok
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            runs = [(title, pool.submit(
+                        run_driver, args, tmp,
+                        doubles if title.endswith("-decimal") else data,
+                        len(texts), title, text))
+                    for title, text in drivers(args.root)]
+            passed = failed = 0
+            for title, run in runs:
+                ok, out = run.result()
+                print("== %s()\n%s" % (title.replace("-", ": "), out),
+                      end="", flush=True)
+                passed += ok
+                failed += not ok
     print("conversions: %d passed, %d failed" % (passed, failed))
     sys.exit(1 if failed else 0)
 

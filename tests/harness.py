@@ -24,6 +24,7 @@ import time
 import tty
 
 TIMEOUT = 60  # seconds; generous for the sanitizer build and valgrind
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # A command to run each program under, such as valgrind's memcheck.
 WRAPPER = os.environ.get("SUITE_WRAPPER", "").split()
@@ -36,6 +37,45 @@ CLOSED = object()  # stdin value: the program starts with descriptor 0 closed
 
 def _closed_stdin():
     os.close(0)
+
+
+def programs():
+    """The suite's programs, as the top CMakeLists.txt lists them."""
+    with open(os.path.join(TOP, "CMakeLists.txt")) as f:
+        found = re.findall(r"(?m)^add_subdirectory\((\w+)\)$", f.read())
+    if not found:
+        sys.exit("%s/CMakeLists.txt lists no program" % TOP)
+    return found
+
+
+def shell_path(bindir, tmp, commands):
+    """PATH for commands that a shell runs, first a directory in tmp with a
+    shim for each of the suite's programs that runs the one in bindir,
+    under the wrapper where one is set.  A shell that finds a program of
+    bindir missing or unable to run would go on to one of that name further
+    on the PATH, such as an installed package; a shim never does, and each
+    program that the commands name is run once with --version here first,
+    so that one missing from bindir, or that cannot be executed there,
+    ends the test with a message."""
+    bindir = os.path.abspath(bindir)
+    shims = os.path.join(tmp, "shims")
+    os.mkdir(shims)
+    for name in programs():
+        exe = os.path.join(bindir, name)
+        if any(re.search(r"(?<![\w./-])%s(?![\w.-])" % name, c)
+               for c in commands):
+            try:
+                status, out, err = run(exe, args=["--version"])
+            except OSError as e:
+                status, err = None, str(e).encode()
+            if status != 0 or not out:
+                sys.exit("%s cannot be run from %s: status %s %s"
+                         % (name, bindir, status, err.decode("latin-1")[:300]))
+        with open(os.path.join(shims, name), "w") as f:
+            f.write("#!/bin/sh\nexec %s \"$@\"\n"
+                    % shlex.join([*WRAPPER, exe]))
+        os.chmod(os.path.join(shims, name), 0o755)
+    return shims + os.pathsep + os.environ["PATH"]
 
 
 def read_fails_after(data):

@@ -4,16 +4,19 @@
 usage: manpage.py BINDIR PAGE
 
 Every line "$ COMMAND" inside an .EX/.EE block of PAGE is run by sh, with
-BINDIR first on PATH, no standard input and standard error merged into
-standard output; what it prints must be the lines that follow it up to
+the programs of BINDIR first on PATH (shims that run those and no others,
+under SUITE_WRAPPER where it is set), no standard input and standard error
+merged into standard output; what it prints must be the lines that follow it up to
 the next "$ " line or the end of the block.  Examples without a "$ " line
 are left alone.
 """
 
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 import harness
 
@@ -49,9 +52,12 @@ def main():
     if len(sys.argv) != 3:
         sys.exit("usage: manpage.py BINDIR PAGE")
     bindir, page = sys.argv[1:]
-    env = dict(os.environ, PATH=bindir + os.pathsep + os.environ["PATH"])
+    found = examples(page)
+    tmp = tempfile.mkdtemp(prefix="manpage.")
+    env = dict(os.environ, PATH=harness.shell_path(
+        bindir, tmp, [command for command, _ in found]))
     passed = failed = 0
-    for command, want in examples(page):
+    for command, want in found:
         got = subprocess.run(["sh", "-c", command], env=env,
                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT,
@@ -62,6 +68,7 @@ def main():
         failed += 1
         print("FAIL %s: $ %s" % (os.path.basename(page), command))
         harness.report("output", want.encode(), got)
+    shutil.rmtree(tmp)
     harness.finish(passed, failed)
 
 

@@ -5,8 +5,9 @@ usage: parallel.py BINDIR PAGE
 
 Reads the commands of PAGE's LARGE INPUTS section (the lines of its
 .EX/.EE blocks that run parallel) and runs the ones that the table below
-names, by sh with BINDIR first on PATH, on generated input of a few
-megabytes, the program of the command replaced by the program of the case.
+names, by sh with the programs of BINDIR first on PATH (as the manual page
+test puts them there), on generated input of a few megabytes, the program
+of the command replaced by the program of the case.
 A case that splits safely must write exactly what one run of the program
 writes, with status 0, nothing on standard error and more than one part;
 a case with a bad case in its middle must end with the status it names.
@@ -212,7 +213,8 @@ def main():
         f.write(STAND_IN_SSH)
     os.chmod(ssh, 0o755)
     log = os.path.join(tmp, "joblog")
-    env = dict(os.environ, PATH=bindir + os.pathsep + os.environ["PATH"],
+    env = dict(os.environ, PATH=harness.shell_path(
+        bindir, tmp, commands + [c[2] for c in CASES]),
                PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh)
     single = {}
     passed = failed = 0
@@ -257,7 +259,10 @@ def main():
         if p.returncode != status:
             problems.append("parallel ended with status %d, not %d"
                             % (p.returncode, status))
-        if len(jobs) < 2:
+        # Parts that --halt now kills are not logged, and under an emulator
+        # the failing part may end before any other: the same command
+        # without --halt shows that the input is split.
+        if len(jobs) < (1 if "--halt now" in command else 2):
             problems.append("the input went to %d process(es)" % len(jobs))
         if "-S " in command and {"alpha", "beta"} - {j[1] for j in jobs}:
             problems.append("not every machine had a part")

@@ -1,29 +1,31 @@
 # nthroot: exp(log(p) / n) for each pair n p, written with "%.0lf\n".
-import ctypes
-import ctypes.util
+import os
+import sys
 
-from harness import cannot_read, read_fails_after
-
-
-def platform_text(x):
-    """What this platform's printf writes for x with "%.0f\n"."""
-    libc = ctypes.CDLL(ctypes.util.find_library("c"))
-    buf = ctypes.create_string_buffer(512)  # the largest double has 309 digits
-    libc.snprintf(buf, 512, b"%.0f\n", ctypes.c_double(x))
-    return buf.value
+from harness import cannot_read, read_fails_after, run
 
 
-def libm(name, x):
-    """The platform's log or exp of x."""
-    f = getattr(ctypes.CDLL(ctypes.util.find_library("m")), name)
-    f.restype = ctypes.c_double
-    f.argtypes = [ctypes.c_double]
-    return f(x)
+def platform(*pairs):
+    """What the target writes for the root of each pair n p with "%.0f\n",
+    through its own log, exp and printf: the platform's text of a root
+    that is not finite, and the last digit of a root that log and exp may
+    round either way.  The probe is built for the target with the tests and
+    runs as the program does, under the same wrapper, never on this host
+    in place of the target."""
+    probe = os.environ.get("SUITE_PLATFORM")
+    if not probe:
+        sys.exit("SUITE_PLATFORM names no probe: run the table through ctest,"
+                 " or set it to the build's tests/platform")
+    status, out, err = run(probe, b"", [w for pair in pairs for w in pair])
+    if status != 0 or err or out.count(b"\n") != len(pairs):
+        sys.exit("the probe %s failed: status %s, %r" % (probe, status, err))
+    return [line + b"\n" for line in out.split(b"\n")[:-1]]
 
 
-INF = platform_text(float("inf"))
-# The sign of the not-a-number that a logarithm gives is the platform's.
-NAN_OF_LOG = platform_text(libm("log", -1.0))
+# The sign of the not-a-number that a logarithm gives is the platform's, and
+# so is the root of degree -2 of the least double, 2^-1074.
+INF, NAN_OF_LOG, ROOT_OF_LEAST = platform(("0", "2"), ("2", "-4"),
+                                          ("-2", "5e-324"))
 
 # A number is a whole word: each of these is text that is not a number,
 # never a number followed by text.
@@ -38,10 +40,8 @@ EXAMPLES = ("2 16\n3 27\n7 3646358720938234445787\n2 10\n1 2.4\n1 2.6\n"
             "0.5 3\n3 8e30\n101 1e101\n2 0\n")
 ANSWERS = "4\n3\n1203\n3\n2\n3\n9\n20000000000\n10\n0\n"
 
-# 2^-1075 written out in full (752 significant digits), and the root of
-# degree -2 of the least double, 2^-1074, as this platform computes it.
+# 2^-1075 written out in full (752 significant digits).
 HALF = "0.%01075d" % 5 ** 1075
-ROOT_OF_LEAST = platform_text(libm("exp", libm("log", 5e-324) / -2))
 
 
 CASES = [
