@@ -10,6 +10,7 @@ megabytes, the program of the command replaced by the program of the case.
 A case that splits safely must write exactly what one run of the program
 writes, with status 0, nothing on standard error and more than one part;
 a case with a bad case in its middle must end with the status it names.
+Every reading program of the build (tests/programs.py) must have a case.
 The machines of -S are played by a stand-in for ssh that runs the command
 here.  Exits 77, which CTest counts as skipped, where parallel is missing.
 """
@@ -25,6 +26,7 @@ import tempfile
 
 import harness
 import manpage
+import programs
 
 SKIPPED = 77
 
@@ -219,6 +221,12 @@ def main():
     for command in commands:
         if not any(key in command for _, key, _, _, _ in CASES):
             print("FAIL no case runs the command %r" % command)
+            failed += 1
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    for name in programs.programs(root):
+        if (programs.reads(root, name)
+                and name not in [case[2] for case in CASES]):
+            print("FAIL %s reads input and no case splits it" % name)
             failed += 1
     for name, key, program, data, status in CASES:
         chosen = [c for c in commands if key in c]
