@@ -25,6 +25,7 @@ import sys
 import tempfile
 
 import harness
+import limits
 import manpage
 import programs
 
@@ -73,7 +74,7 @@ def matrix(rng, rows, columns):
 
 
 def minpath_case(rng, columns):
-    rows = rng.randint(1, 11)
+    rows = rng.randint(*limits.minpath.rows)
     return ["%d %d" % (rows, columns)] + matrix(rng, rows, columns)
 
 
@@ -135,11 +136,14 @@ def nthroot_line(rng):
 
 
 def minpath_any(rng):
-    return minpath_case(rng, rng.randint(1, 101))
+    return minpath_case(rng, rng.randint(*limits.minpath.columns))
 
 
 def minpath_not_two(rng):
-    return minpath_case(rng, rng.choice([1] + list(range(3, 102))))
+    # A row of two weights would pass for the counts of a case.
+    lo, hi = limits.minpath.columns
+    return minpath_case(rng, rng.choice([n for n in range(lo, hi + 1)
+                                         if n != 2]))
 
 
 def maxrect_any(rng):
@@ -157,8 +161,9 @@ INPUTS = {
     "binsort.bad": lambda: bad_in_the_middle(cases(binsort_line, 20000)),
     "nthroot": lambda: cases(nthroot_line, 60000),
     "cyclelen": lambda: cases(cyclelen_line, 100000),
-    "elimstep": lambda: numbers("elimstep", 13, 100, 1500),
-    "factexp": lambda: numbers("factexp", 1, 100, 20000) + b"0\n",
+    "elimstep": lambda: numbers("elimstep", *limits.elimstep.count, 1500),
+    "factexp": lambda: numbers("factexp", 1, limits.factexp.n[1], 20000)
+    + b"0\n",
     "minpath.rows": lambda: cases(minpath_not_two, 1500),
     "minpath.line": lambda: cases(minpath_any, 1500, "line"),
     "minpath.blank": lambda: cases(minpath_any, 1500, "blank"),
