@@ -15,6 +15,10 @@ import os
 import random
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                os.pardir, "tests"))
+import limits  # noqa: E402  (found in tests/, as above)
+
 
 def matrices(rng, cases, header, rows, columns, low, high):
     lines = []
@@ -25,20 +29,24 @@ def matrices(rng, cases, header, rows, columns, low, high):
     return lines
 
 
+# The compute-bound workloads take the largest cases, or every count.
 def minpath(rng, cases):
-    return matrices(rng, cases, "11 101", 11, 101, -99999, 99999)
+    m, n = limits.minpath.rows[1], limits.minpath.columns[1]
+    return matrices(rng, cases, "%d %d" % (m, n), m, n, -99999, 99999)
 
 
 def maxrect(rng, cases):
-    return matrices(rng, cases, "101", 101, 101, -1000, 1000)
+    n = limits.maxrect.size[1]
+    return matrices(rng, cases, "%d" % n, n, n, -1000, 1000)
 
 
 def elimstep(rng, rounds):
-    return [str(n) for _ in range(rounds) for n in range(13, 101)] + ["0"]
+    lo, hi = limits.elimstep.count
+    return [str(n) for _ in range(rounds) for n in range(lo, hi + 1)] + ["0"]
 
 
 def factexp(rng, rounds):
-    return [" ".join(str(n) for n in range(1, 101))
+    return [" ".join(str(n) for n in range(1, limits.factexp.n[1] + 1))
             for _ in range(rounds)] + ["0"]
 
 
@@ -76,8 +84,11 @@ WORKLOADS = [
     ("nthroot", nthroot, 500000, True),
 ]
 
-# Per round, elimstep answers 88 counts and factexp 100 values.
-CASES_PER_UNIT = {"elimstep": 88, "factexp": 100}
+# Per round, elimstep answers every count and factexp every value of n.
+CASES_PER_UNIT = {
+    "elimstep": limits.elimstep.count[1] - limits.elimstep.count[0] + 1,
+    "factexp": limits.factexp.n[1],
+}
 
 # Inputs whose instructions are counted, not timed.
 COUNTED = {

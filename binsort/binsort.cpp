@@ -469,6 +469,7 @@ main(int argc, char **argv)
 	/* Indexed [kind][bin], the transpose of the input's order. */
 	uint32_t cnt[kinds][bins];
 	char out[24]; /* a name, a blank and a cost below 2^36 */
+	static_assert(sizeof out >= sizeof "BCG 68719476736");
 	int64_t v;
 	int r;
 

@@ -491,6 +491,8 @@ int
 main(int argc, char **argv)
 {
 	char out[40]; /* three 32-bit numbers */
+	static_assert(
+	    sizeof out >= sizeof "-2147483648 -2147483648 2147483647");
 	int64_t pending = 0; /* start values searched since the last flush */
 	int64_t v;
 	int r;

@@ -502,6 +502,7 @@ main(int argc, char **argv)
 {
 	uint8_t item[padded];
 	char out[16]; /* a step */
+	static_assert(sizeof out >= sizeof "2147483647");
 	int64_t v;
 	int r;
 

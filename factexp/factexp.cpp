@@ -513,6 +513,7 @@ main(int argc, char **argv)
 {
 	/* The longest header, 25 values, the break before the 16th, "\n". */
 	char out[sizeof "-2147483648! =" + 25 * 3 + 7 + 1];
+	static_assert(maxn <= 100 && perline >= 13); /* 25 values, one break */
 	int64_t v;
 	int r;
 

@@ -4,7 +4,8 @@
 usage: seeds.py NAME DIR   (from the top directory)
 
 The seeds are the standard inputs of the rows of NAME/tests/cases.py,
-NAME/example.in and a few streams of make() in NAME/tests/reference.py.
+NAME/example.in, the kept inputs of NAME/tests/corpus and a few streams
+of make() in NAME/tests/reference.py.
 """
 
 import hashlib
@@ -32,6 +33,11 @@ def main():
     if os.path.exists(example):
         with open(example, "rb") as f:
             inputs.append(f.read())
+    corpus = os.path.join(name, "tests", "corpus")
+    if os.path.isdir(corpus):
+        for entry in sorted(os.listdir(corpus)):
+            with open(os.path.join(corpus, entry), "rb") as f:
+                inputs.append(f.read())
     reference = os.path.join(name, "tests", "reference.py")
     if os.path.exists(reference):
         module = harness.load("reference", reference)

@@ -463,6 +463,7 @@ int
 main(int argc, char **argv)
 {
 	char out[16]; /* a 32-bit sum and its line break */
+	static_assert(sizeof out >= sizeof "-2147483648");
 	int64_t v;
 	int got;
 

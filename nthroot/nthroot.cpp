@@ -531,6 +531,7 @@ int
 main(int argc, char **argv)
 {
 	char out[320]; /* a sign, the 309 digits of the largest double, "\n" */
+	static_assert(sizeof out >= 1 + 309 + 1);
 	double n, p;
 	int r;
 

@@ -3,7 +3,9 @@
 
 usage: layer.py SOURCE_DIR
 
-Each program carries its own copy of the layer, as one block that starts
+The programs are those of the top CMakeLists.txt (tests/programs.py), every
+one of them checked: a reading program (one with example.in) must carry the
+whole layer, and one that only writes its output part.  Each program carries its own copy of the layer, as one block that starts
 at its banner comment and ends where main begins.  The block is cut into
 its declarations (constants, result codes and globals, taken together) and
 its functions, each with the comment above it; with the program's name
@@ -17,10 +19,9 @@ import os
 import re
 import sys
 
+import programs
+
 REFERENCE = "minpath"
-READERS = ["minpath", "maxrect", "elimstep", "factexp", "binsort",
-           "cyclelen", "nthroot"]
-WRITERS = ["uglynum", "sumpairs"]
 BANNER = {
     "reader": "/* The input and output layer: one text in every program "
               "that reads input. */\n",
@@ -55,10 +56,13 @@ DIFFERENCES = {
     ("nthroot", "badnum"): (
         "a double has no lo and hi: too large is beyond the range of a "
         "double", OWN),
-    **{(name, "arguments"): (
+}
+# item: (why, replacements), the differences of every program that only
+# writes.
+WRITER_DIFFERENCES = {
+    "arguments": (
         "reads no input, so its usage line names none",
-        [(" < input\\n", "\\n"), (" < input\\n", "\\n")])
-       for name in WRITERS},
+        [(" < input\\n", "\\n"), (" < input\\n", "\\n")]),
 }
 
 FUNCTION = re.compile(r"^(?:\[\[[^\n]*\]\] )?static [^\n(]*\n(\w+)\(",
@@ -104,6 +108,10 @@ def diff(want, got, a, b):
 def compare(root):
     faults = []
     used = set()
+    names = programs.programs(root)
+    if REFERENCE not in names or not programs.reads(root, REFERENCE):
+        return ["%s, the reference copy, is not a reading program of %s"
+                % (REFERENCE, os.path.join(root, "CMakeLists.txt"))]
 
     def load(name, kind):
         path = os.path.join(root, name, name + ".cpp")
@@ -116,10 +124,12 @@ def compare(root):
 
     reference = load(REFERENCE, "reader")
     if reference is None:
-        return faults
+        return faults, len(names)
     ref = dict(reference)
-    for name in READERS[1:] + WRITERS:
-        kind = "writer" if name in WRITERS else "reader"
+    for name in names:
+        if name == REFERENCE:
+            continue
+        kind = "reader" if programs.reads(root, name) else "writer"
         got = load(name, kind)
         if got is None:
             continue
@@ -130,6 +140,8 @@ def compare(root):
             why, how = DIFFERENCES.get((name, item), (None, None))
             if how is not None:
                 used.add((name, item))
+            elif kind == "writer":
+                why, how = WRITER_DIFFERENCES.get(item, (None, None))
             if how == ABSENT:
                 if item in have:
                     faults.append("%s has %s, listed as absent (%s)"
@@ -169,18 +181,17 @@ def compare(root):
     for key in DIFFERENCES:
         if key not in used:
             faults.append("listed difference %s %s matches nothing" % key)
-    return faults
+    return faults, len(names)
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: layer.py SOURCE_DIR")
-    faults = compare(sys.argv[1])
+    faults, checked = compare(sys.argv[1])
     for f in faults:
         print("FAIL " + f)
     if not faults:
-        print("the layer is one text in %d programs"
-              % (len(READERS) + len(WRITERS)))
+        print("the layer is one text in %d programs" % checked)
     return 1 if faults else 0
 
 

@@ -11,6 +11,7 @@ of the command replaced by the program of the case.
 A case that splits safely must write exactly what one run of the program
 writes, with status 0, nothing on standard error and more than one part;
 a case with a bad case in its middle must end with the status it names.
+Every reading program of the build (tests/programs.py) must have a case.
 The machines of -S are played by a stand-in for ssh that runs the command
 here.  Exits 77, which CTest counts as skipped, where parallel is missing.
 """
@@ -25,7 +26,9 @@ import sys
 import tempfile
 
 import harness
+import limits
 import manpage
+import programs
 
 SKIPPED = 77
 
@@ -72,7 +75,7 @@ def matrix(rng, rows, columns):
 
 
 def minpath_case(rng, columns):
-    rows = rng.randint(1, 11)
+    rows = rng.randint(*limits.minpath.rows)
     return ["%d %d" % (rows, columns)] + matrix(rng, rows, columns)
 
 
@@ -134,11 +137,14 @@ def nthroot_line(rng):
 
 
 def minpath_any(rng):
-    return minpath_case(rng, rng.randint(1, 101))
+    return minpath_case(rng, rng.randint(*limits.minpath.columns))
 
 
 def minpath_not_two(rng):
-    return minpath_case(rng, rng.choice([1] + list(range(3, 102))))
+    # A row of two weights would pass for the counts of a case.
+    lo, hi = limits.minpath.columns
+    return minpath_case(rng, rng.choice([n for n in range(lo, hi + 1)
+                                         if n != 2]))
 
 
 def maxrect_any(rng):
@@ -156,8 +162,9 @@ INPUTS = {
     "binsort.bad": lambda: bad_in_the_middle(cases(binsort_line, 20000)),
     "nthroot": lambda: cases(nthroot_line, 60000),
     "cyclelen": lambda: cases(cyclelen_line, 100000),
-    "elimstep": lambda: numbers("elimstep", 13, 100, 1500),
-    "factexp": lambda: numbers("factexp", 1, 100, 20000) + b"0\n",
+    "elimstep": lambda: numbers("elimstep", *limits.elimstep.count, 1500),
+    "factexp": lambda: numbers("factexp", 1, limits.factexp.n[1], 20000)
+    + b"0\n",
     "minpath.rows": lambda: cases(minpath_not_two, 1500),
     "minpath.line": lambda: cases(minpath_any, 1500, "line"),
     "minpath.blank": lambda: cases(minpath_any, 1500, "blank"),
@@ -221,6 +228,12 @@ def main():
     for command in commands:
         if not any(key in command for _, key, _, _, _ in CASES):
             print("FAIL no case runs the command %r" % command)
+            failed += 1
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    for name in programs.programs(root):
+        if (programs.reads(root, name)
+                and name not in [case[2] for case in CASES]):
+            print("FAIL %s reads input and no case splits it" % name)
             failed += 1
     for name, key, program, data, status in CASES:
         chosen = [c for c in commands if key in c]

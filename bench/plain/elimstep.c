@@ -3,7 +3,8 @@
  * first, that leaves item 12 for last, each step simulated in full, read
  * with scanf and written with printf.  The benchmark's baseline; it stops at
  * the end of input, at the first read that fails, at 0 and at a count
- * outside 13 to 100, for which the search would not end or not fit.
+ * outside COUNT_LO to COUNT_HI (bench/run gives them), for which the
+ * search would not end or not fit.
  */
 
 #include <stdint.h>
@@ -23,14 +24,14 @@ count(const int32_t *item, int32_t len)
 int
 main(void)
 {
-	int32_t item[100];
+	int32_t item[COUNT_HI];
 	int32_t n;
 
 	while (scanf("%d", &n) == 1 && n != 0) {
-		if (n < 13 || n > 100)
+		if (n < COUNT_LO || n > COUNT_HI)
 			return 0;
 		for (int32_t m = 1;; m++) {
-			for (int32_t k = 0; k < 100; k++)
+			for (int32_t k = 0; k < COUNT_HI; k++)
 				item[k] = 0;
 			item[0] = 1;
 			int32_t cursor = 1;

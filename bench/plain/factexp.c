@@ -2,7 +2,8 @@
  * factexp, plain: the exponent of every prime in n!, fifteen three-character
  * columns to a line, read with scanf and written with printf.  The
  * benchmark's baseline; it stops at the end of input, at the first read that
- * fails, at 0 and at n above 100, past its table of primes.
+ * fails, at 0 and at n above N_HI (bench/run gives it), past which its
+ * table of primes may not reach.
  */
 
 #include <stdint.h>
@@ -33,7 +34,7 @@ main(void)
 	int32_t n;
 
 	while (scanf("%d", &n) == 1 && n != 0) {
-		if (n > 100)
+		if (n > N_HI)
 			return 0;
 		pos = 0;
 		t = 0;

@@ -3,13 +3,13 @@
  * matrix, by running row sums and an exhaustive search, read with scanf and
  * written with printf.  The benchmark's baseline; it stops at the end of
  * input, at the first read that fails and at a size that does not fit its
- * table.
+ * table, SIZE_HI (bench/run gives it).
  */
 
 #include <stdint.h>
 #include <stdio.h>
 
-static int32_t mat[102][102];
+static int32_t mat[SIZE_HI + 1][SIZE_HI + 1];
 
 int
 main(void)
@@ -17,7 +17,7 @@ main(void)
 	int32_t n;
 
 	while (scanf("%d", &n) == 1) {
-		if (n > 101)
+		if (n > SIZE_HI)
 			return 0;
 		for (int32_t r = 1; r <= n; r++)
 			for (int32_t j = 1; j <= n; j++) {

@@ -3,7 +3,8 @@
  * rows wrap around, the smallest row sequence among equal costs, read with
  * scanf and written with printf.  The benchmark's baseline; it stops at the
  * end of input, at the first read that fails and at counts that do not fit
- * its tables.
+ * its tables.  bench/run gives the limits, ROWS_LO to ROWS_HI and
+ * COLUMNS_LO to COLUMNS_HI.
  */
 
 #include <inttypes.h>
@@ -25,11 +26,13 @@ down(int32_t i, int32_t m)
 int
 main(void)
 {
-	static int64_t cost[12][102], nextrow[12][102];
+	static int64_t cost[ROWS_HI + 1][COLUMNS_HI + 1],
+	    nextrow[ROWS_HI + 1][COLUMNS_HI + 1];
 	int32_t m, n;
 
 	while (scanf("%d%d", &m, &n) == 2) {
-		if (m < 1 || m > 11 || n < 1 || n > 101)
+		if (m < ROWS_LO || m > ROWS_HI || n < COLUMNS_LO
+		    || n > COLUMNS_HI)
 			return 0;
 		for (int32_t i = 1; i <= m; i++)
 			for (int32_t j = 1; j <= n; j++)

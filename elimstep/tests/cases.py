@@ -3,10 +3,14 @@
 import errno
 
 from harness import CLOSED, cannot_read, read_fails_after
+import limits
+
+LO, HI = limits.elimstep.count
 
 
 def outside(line, text):
-    return "elimstep: line %d: count %s is outside 13 to 100\n" % (line, text)
+    return ("elimstep: line %d: count %s is outside %d to %d\n"
+            % (line, text, LO, HI))
 
 
 READ_ERROR = cannot_read("elimstep")
@@ -45,13 +49,14 @@ CASES = [
      "")
     for tok in ["13x", "13.0", "1e3", "5,", "13\0", "13\033[0m"]
 ] + [
-    # Below 13 no step would ever leave item 12; above 100 the circle
-    # does not fit.  Earlier answers stay written.
-    ("12 items, after earlier answers", "17 13\n12\n14\n", "7\n1\n", 1,
-     outside(2, "12")),
+    # Below 13 no step would ever leave item 12; above the largest count
+    # the circle does not fit.  Earlier answers stay written.
+    ("%d items, after earlier answers" % (LO - 1),
+     "17 13\n%d\n14\n" % (LO - 1), "7\n1\n", 1, outside(2, "%d" % (LO - 1))),
     ("1 item", "1", "", 1, outside(1, "1")),
     ("a negative count", "-13", "", 1, outside(1, "-13")),
-    ("101 items", "100\n\n101", "66\n", 1, outside(3, "101")),
+    ("%d items" % (HI + 1), "100\n\n%d" % (HI + 1), "66\n", 1,
+     outside(3, "%d" % (HI + 1))),
     ("the least 32-bit count", "-2147483648", "", 1,
      outside(1, "-2147483648")),
     ("the largest 32-bit count", "2147483647", "", 1,

@@ -1,4 +1,4 @@
-# Every count from 13 to 100, now and then with a sign or leading zeros,
+# Every count within the limits, now and then with a sign or leading zeros,
 # in a random order with a few repeats and a random ending, against an
 # elimination on a list: remove item 0, then again and again the m-th
 # remaining item counting on from the position of the one removed last,
@@ -10,8 +10,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 os.pardir, os.pardir, "tests"))
 from harness import differential, spell
+import limits
 
-COUNTS = range(13, 101)
+COUNTS = range(limits.elimstep.count[0], limits.elimstep.count[1] + 1)
 
 
 def survivor(n, m):

@@ -1,11 +1,12 @@
-# Counts at and beside 13..100; 0 ends a run.  The reference's streams
-# hold every count from 13 to 100, slow under the sanitizers, so the
-# valid streams here take a few counts from its table of answers.
+# Counts at and beside the limits; 0 ends a run.  The reference's streams
+# hold every count within them, slow under the sanitizers, so the valid
+# streams here take a few counts from its table of answers.
+import limits
 from reference import STEP
 
 
 def case(rng, num):
-    return [num(13, 100)]
+    return [num(*limits.elimstep.count)]
 
 
 def make(rng):

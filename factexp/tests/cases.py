@@ -4,6 +4,7 @@
 
 
 from harness import cannot_read, read_fails_after
+import limits
 
 A5 = "  5! =  3  1  1\n"
 A47 = " 47! = 42 21 10  6  4  3  2  2  2  1  1  1  1  1  1\n"
@@ -11,8 +12,9 @@ A53 = (" 53! = 49 23 12  8  4  4  3  2  2  1  1  1  1  1  1\n"
        "        1\n")
 A100 = ("100! = 97 48 24 16  9  7  5  5  4  3  3  2  2  2  2\n"
         "        1  1  1  1  1  1  1  1  1  1\n")
-ABOVE = "factexp: line %d: n %s is above 100\n"
-BELOW = "factexp: line %d: n %s is outside -2147483648 to 100\n"
+LO, HI = limits.factexp.n
+ABOVE = "factexp: line %%d: n %%s is above %d\n" % HI
+BELOW = "factexp: line %%d: n %%s is outside %d to %d\n" % (LO, HI)
 READERR = cannot_read("factexp")
 
 
@@ -50,14 +52,14 @@ CASES = [
 
     # Bad input: earlier answers written, nothing of the bad case.  Only
     # the upper limit is the program's: below it lies the 32-bit range.
-    ("101 is beyond the prime table", "5\n\n101 7\n", A5, 1,
-     ABOVE % (3, "101")),
-    ("the largest 32-bit value is above 100", "000000000000000000002147483647",
+    ("%d is beyond the prime table" % (HI + 1), "5\n\n%d 7\n" % (HI + 1), A5,
+     1, ABOVE % (3, HI + 1)),
+    ("the largest 32-bit value is above the limit", "000000000000000000002147483647",
      "", 1, ABOVE % (1, "2147483647")),
     ("one above the 32-bit range", "5\r\n2147483648 7", A5, 1,
      ABOVE % (2, "2147483648")),
-    ("a plus sign is shown as written", "5 +0000101", A5, 1,
-     ABOVE % (1, "+101")),
+    ("a plus sign is shown as written", "5 +0000%d" % (HI + 1), A5, 1,
+     ABOVE % (1, "+%d" % (HI + 1))),
     ("one below the 32-bit range", "5\n-2147483649", A5, 1,
      BELOW % (2, "-2147483649")),
     ("a long number is shown cut short", "-" + "9" * 40, "", 1,

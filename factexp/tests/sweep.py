@@ -1,4 +1,7 @@
-# Values of n at and beside 2..100, negatives and 1 among them; 0 ends
-# a run.
+# Values of n at and beside 2 and the limit, negatives and 1 among them;
+# 0 ends a run.
+import limits
+
+
 def case(rng, num):
-    return [num(2, 100)]
+    return [num(2, limits.factexp.n[1])]

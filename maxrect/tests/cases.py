@@ -2,12 +2,16 @@
 import errno
 
 from harness import CLOSED, cannot_read, read_fails_after
+import limits
 
 READ = cannot_read("maxrect")
+SIZE = limits.maxrect.size
+N = SIZE[1]
 
 
 def size(line, shown):
-    return "maxrect: line %d: size %s is outside 1 to 101\n" % (line, shown)
+    return ("maxrect: line %d: size %s is outside %d to %d\n"
+            % ((line, shown) + SIZE))
 
 
 def value(line, shown, r, c):
@@ -32,8 +36,9 @@ def square(n, cell):
         for r in range(1, n + 1))
 
 
-# All -1 but 5 in the far corner: the answer lies in row and column 101.
-CORNER = square(101, lambda r, c: 5 if r == c == 101 else -1)
+# All -1 but 5 in the far corner of the largest size: the answer lies in
+# its last row and column.
+CORNER = square(N, lambda r, c: 5 if r == c == N else -1)
 # Large positive sums everywhere, left behind in the table for the next case.
 BIG = square(4, lambda r, c: 1000 * r + c)
 
@@ -53,11 +58,12 @@ CASES = [
     ("one case over many lines and every kind of white space",
      "\t3\r\n2\v-1\f4\n\n-3  5 -2\n1\n-6\n3\n", "6\n", 0, ""),
     ("signs and leading zeros", "02 +1 -0 007 -0002", "8\n", 0, ""),
-    ("size 101 uses its last row and column", CORNER, "5\n", 0, ""),
+    ("size %d uses its last row and column" % N, CORNER, "5\n", 0, ""),
     # The smaller case's cells lie inside the larger one's running sums.
     ("a smaller case after a larger one", BIG + "2 -5 -3 -4 -9 1 -1",
      "40040\n-3\n-1\n", 0, ""),
-    ("size 101 after a smaller case", "2 9 9 9 9\n" + CORNER, "36\n5\n", 0, ""),
+    ("size %d after a smaller case" % N, "2 9 9 9 9\n" + CORNER, "36\n5\n", 0,
+     ""),
 
     # Sums wrap around modulo 2^32; the limits themselves are values.
     ("the limits are values", "1 -2147483648 1 2147483647",
@@ -82,13 +88,15 @@ CASES = [
      "5\n", 0, "")
     for word in ("-", "2.9", "12x", "0x10", "1e3", "5,", "9" * 25 + "x")
 ] + [
-    # A size outside 1 to 101 is never answered, least of all from the
+    # A size outside its limits is never answered, least of all from the
     # cell that an earlier case left at row 1, column 1.
-    ("size 0 first", "0", "", 1, size(1, "0")),
+    ("size %d first" % (SIZE[0] - 1), "%d" % (SIZE[0] - 1), "", 1,
+     size(1, "%d" % (SIZE[0] - 1))),
     ("size 0 after a case, on line 3", "2 -5 -3\n-4 -9\n0 1 4", "-3\n", 1,
      size(3, "0")),
     ("a negative size after a CRLF", "1 4\r\n-1", "4\n", 1, size(2, "-1")),
-    ("size 102", "1 4 102 " + "1 " * 200, "4\n", 1, size(1, "102")),
+    ("size %d" % (N + 1), "1 4 %d " % (N + 1) + "1 " * 200, "4\n", 1,
+     size(1, "%d" % (N + 1))),
     # Only a line feed ends a line: not a vertical tab or a form feed.
     ("a size beyond 32 bits", "1 4\v\f4294967297", "4\n", 1,
      size(1, "4294967297")),
@@ -102,8 +110,8 @@ CASES = [
     ("an over-long value is shown cut", "1 3 2 1 +" + "9" * 40, "3\n", 1,
      value(1, "+" + "9" * 19 + "...", 1, 2)),
     # A number out of range is shown without its leading zeros.
-    ("a size with leading zeros", "1 5 " + "0" * 20 + "102", "5\n", 1,
-     size(1, "102")),
+    ("a size with leading zeros", "1 5 " + "0" * 20 + "%d" % (N + 1), "5\n",
+     1, size(1, "%d" % (N + 1))),
     ("a negative size with leading zeros", "1 5 -" + "0" * 20 + "1", "5\n",
      1, size(1, "-1")),
     ("a size of zeros alone", "1 5 " + "0" * 30, "5\n", 1,

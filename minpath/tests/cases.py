@@ -3,18 +3,23 @@
 
 
 from harness import cannot_read, read_fails_after
+import limits
 
 MAX, MIN = 2**63 - 1, -2**63
+ROWS, COLUMNS = limits.minpath.rows, limits.minpath.columns
+M, N = ROWS[1], COLUMNS[1]
 
-# 11 rows by 101 columns, 1 everywhere but a diagonal of 0 that steps down
-# a row per column and wraps from row 11 to row 1.
-DIAG = [[0 if (j - i) % 11 == 0 else 1 for j in range(101)]
-        for i in range(11)]
-LIMITS = ("11 101\n" + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
-          " ".join(str(j % 11 + 1) for j in range(101)) + "\n0\n")
+# M rows by N columns, the largest case, 1 everywhere but a diagonal of 0
+# that steps down a row per column and wraps from row M to row 1.
+DIAG = [[0 if (j - i) % M == 0 else 1 for j in range(N)] for i in range(M)]
+LIMITS = ("%d %d\n" % (M, N)
+          + "".join(" ".join(map(str, r)) + "\n" for r in DIAG),
+          " ".join(str(j % M + 1) for j in range(N)) + "\n0\n")
 
 MSG = "minpath: %s\n"
 W64 = "-9223372036854775808 to 9223372036854775807"
+ROWS_OUT = "row count %%s is outside %d to %d" % ROWS
+COLUMNS_OUT = "column count %%s is outside %d to %d" % COLUMNS
 
 
 CASES = [
@@ -37,7 +42,7 @@ CASES = [
     ("a smaller case after a larger one sees none of its cells",
      "3 4 5 1 9 2 4 7 1 8 6 3 2 1\n2 3 1 2 3 3 2 1\n",
      "2 1 2 3\n7\n1 1 2\n4\n", 0, ""),
-    ("11 rows by 101 columns", LIMITS[0], LIMITS[1], 0, ""),
+    ("%d rows by %d columns" % (M, N), LIMITS[0], LIMITS[1], 0, ""),
     ("empty input", "", "", 0, ""),
     ("white space only", " \t\n\r\v\f\n", "", 0, ""),
     ("signs, leading zeros (not octal), any white space",
@@ -62,17 +67,20 @@ CASES = [
     # the message names the line of the offending word and its role.
     (what, "1 1 5\n" + stdin, "1\n5\n", 1, MSG % ("line %s" % message))
     for what, stdin, message in [
-        ("0 rows", "0 3", "2: row count 0 is outside 1 to 11"),
-        ("12 rows", "\n12 1", "3: row count 12 is outside 1 to 11"),
-        ("negative rows", "-1 1", "2: row count -1 is outside 1 to 11"),
+        ("%d rows" % (ROWS[0] - 1), "%d 3" % (ROWS[0] - 1),
+         "2: " + ROWS_OUT % (ROWS[0] - 1)),
+        ("%d rows" % (M + 1), "\n%d 1" % (M + 1), "3: " + ROWS_OUT % (M + 1)),
+        ("negative rows", "-1 1", "2: " + ROWS_OUT % -1),
         ("rows beyond 32 bits", "2147483648 1",
-         "2: row count 2147483648 is outside 1 to 11"),
+         "2: " + ROWS_OUT % 2147483648),
         ("rows with leading zeros, out of range", "0" * 20 + "99999999999 1",
-         "2: row count 99999999999 is outside 1 to 11"),
-        ("0 columns", "1 0", "2: column count 0 is outside 1 to 101"),
-        ("102 columns", "1\r\n102", "3: column count 102 is outside 1 to 101"),
+         "2: " + ROWS_OUT % 99999999999),
+        ("%d columns" % (COLUMNS[0] - 1), "1 %d" % (COLUMNS[0] - 1),
+         "2: " + COLUMNS_OUT % (COLUMNS[0] - 1)),
+        ("%d columns" % (N + 1), "1\r\n%d" % (N + 1),
+         "3: " + COLUMNS_OUT % (N + 1)),
         ("columns below 32 bits", "1 -2147483649",
-         "2: column count -2147483649 is outside 1 to 101"),
+         "2: " + COLUMNS_OUT % -2147483649),
         ("input ends after the row count", "3", "2: input ends before column"
          " count"),
         # A line break at the very end closes the last line; it opens none.

@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 os.pardir, os.pardir, "tests"))
 from harness import differential, spell
+import limits
 
 SPACE = [" ", " ", " ", "\n", "\t", "  ", "\r\n", "\v", "\f"]
 
@@ -38,7 +39,8 @@ def cheapest(m, weights):
 def make(rng):
     stdin, want = [], []
     for _ in range(rng.randrange(1, 6)):
-        m = rng.choice([1, 2, 2, 3, 3, 4, 5, rng.randrange(1, 12)])
+        m = rng.choice([1, 2, 2, 3, 3, 4, 5,
+                        rng.randint(*limits.minpath.rows)])
         n = rng.randrange(1, 7 if m < 6 else 5)
         if rng.random() < 0.2:
             unit = rng.randrange(1, 2**60 // 2)

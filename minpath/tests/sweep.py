@@ -1,12 +1,16 @@
-# Counts at and beside 1..11 rows and 1..101 columns.  A case's weights
+# Counts at and beside the limits of rows and columns.  A case's weights
 # are small (ties), or more often at the ends of signed 64 bits so that
 # costs wrap around, or anything, out of range included.
+import limits
+
+ROWS, COLUMNS = limits.minpath.rows, limits.minpath.columns
 WIDE = [-2**63, -2**63 + 1, -2**62, 2**62, 2**63 - 2, 2**63 - 1]
 
 
 def case(rng, num):
-    m, n = num(1, 11), num(1, 101)
-    cells = m * n if 1 <= m <= 11 and 1 <= n <= 101 else rng.randrange(4)
+    m, n = num(*ROWS), num(*COLUMNS)
+    inside = ROWS[0] <= m <= ROWS[1] and COLUMNS[0] <= n <= COLUMNS[1]
+    cells = m * n if inside else rng.randrange(4)
     weight = rng.choices([lambda: rng.randint(-2, 2),
                           lambda: rng.choice(WIDE),
                           lambda: num(-2**63, 2**63 - 1)], [1, 2, 1])[0]
