@@ -23,6 +23,8 @@ import threading
 import time
 import tty
 
+import programs
+
 TIMEOUT = 60  # seconds; generous for the sanitizer build and valgrind
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -39,15 +41,6 @@ def _closed_stdin():
     os.close(0)
 
 
-def programs():
-    """The suite's programs, as the top CMakeLists.txt lists them."""
-    with open(os.path.join(TOP, "CMakeLists.txt")) as f:
-        found = re.findall(r"(?m)^add_subdirectory\((\w+)\)$", f.read())
-    if not found:
-        sys.exit("%s/CMakeLists.txt lists no program" % TOP)
-    return found
-
-
 def shell_path(bindir, tmp, commands):
     """PATH for commands that a shell runs, first a directory in tmp with a
     shim for each of the suite's programs that runs the one in bindir,
@@ -60,7 +53,7 @@ def shell_path(bindir, tmp, commands):
     bindir = os.path.abspath(bindir)
     shims = os.path.join(tmp, "shims")
     os.mkdir(shims)
-    for name in programs():
+    for name in programs.programs(TOP):
         exe = os.path.join(bindir, name)
         if any(re.search(r"(?<![\w./-])%s(?![\w.-])" % name, c)
                for c in commands):
