@@ -344,11 +344,6 @@ inrange(int64_t value, int64_t lo, int64_t hi)
 readnum(int64_t lo, int64_t hi, int64_t *v)
 {
 	/*
-	 * The word before this one, if any, was a number that the program
-	 * took, or it would have stopped: it ends where the input stands.
-	 */
-	used = nread - (last - next);
-	/*
 	 * A number that lies whole in the block, white space after it, is
 	 * converted where it stands.  Any other word, and white space that
 	 * runs to the end of the block, is read again byte by byte below.
@@ -368,6 +363,12 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 			return number;
 		}
 	}
+	/*
+	 * Text, which may end the run, is found only here.  The word before
+	 * it, if any, was a number that the program took (or it would have
+	 * stopped), and that number ends where the input stands now.
+	 */
+	used = nread - (last - next);
 	int c = get();
 	bool brk = false;
 	for (; space(c); c = get()) {
