@@ -308,19 +308,19 @@ def waiting_output(exe, table):
 
 def repeated(exe, table):
     """LONG_INPUT, one copy to a line, repeated until its answers fill more
-    than the 64 KiB that a program's output buffer or a pipe holds."""
+    than the 64 KiB that a program's output buffer or a pipe holds, and
+    those answers."""
     data = harness.as_bytes(table["LONG_INPUT"]).rstrip() + b"\n"
     once = harness.run(exe, data)[1]
-    return data * (65536 // max(len(once), 1) + 2)
+    copies = 65536 // max(len(once), 1) + 2
+    return data * copies, once * copies
 
 
-def one_terminal(exe, name, table):
+def one_terminal(exe, name, data, want):
     """LONG_INPUT, repeated until its answers fill more than 64 KiB, on one
     non-blocking terminal for input, output and messages, read slowly: all
     the answers, status 0; with --strict and text after it, the message
     after all the answers, status 1."""
-    data = repeated(exe, table)
-    want = harness.run(exe, data)[1]
     message = re.compile(br"%s: line \d+: [^\n\"]+ \"end\" is not a number\n"
                          % name.encode())
     oks = []
@@ -389,9 +389,9 @@ def main():
     table = runpy.run_path(path)
     own, to_full = conventions(name, table, path)
     if "LONG_INPUT" in table:
+        long_data, long_want = repeated(exe, table)
         to_full.append(("answers past the output buffer to a full disk",
-                        repeated(exe, table), "", 1,
-                        harness.cannot_write(name)))
+                        long_data, "", 1, harness.cannot_write(name)))
     oks = [check(exe, row) for row in list(table["CASES"]) + own]
     oks += [check(exe, row, stack=STACK) for row in small_stack(table)]
     if table.get("READS_INPUT", True):
@@ -400,7 +400,7 @@ def main():
         oks.append(late_input(exe, table))
         if "LONG_INPUT" in table:
             oks.append(blocks(exe, table))
-            oks += one_terminal(exe, name, table)
+            oks += one_terminal(exe, name, long_data, long_want)
             oks += handed_back(exe, table)
     oks += waiting_output(exe, table)
     with open("/dev/full", "wb") as full:
