@@ -7,6 +7,8 @@
  * below gets the header alone.  Exit status 0; 1, with one line on standard
  * error, for n above 100, a number outside 32 bits or a failed read or write;
  * 2 on an argument but --help, --version or a lone --.
+ * With --strict, alone or before a lone --, text where a case would
+ * begin is bad input.
  */
 
 #include <bit>
@@ -109,6 +111,10 @@ static bool begun; /* the first block has been read */
 static bool ended; /* the input has ended or failed: read no more */
 static int readerr; /* errno of the read that failed, or 0 */
 
+static int64_t nread; /* the bytes read so far */
+static int64_t used; /* the bytes up to the end of the last number taken */
+static bool strict; /* text where a case would begin is bad input */
+
 static int64_t line = 1; /* the input line of the next byte */
 static int64_t where; /* the line of the word last read, or of the end */
 
@@ -119,6 +125,72 @@ static int64_t where; /* the line of the word last read, or of the end */
  */
 static char word[wordcap + 1];
 static int32_t wordlen;
+
+/*
+ * Answers wait in outbuf until it is full or is flushed.  writeerr is the
+ * errno of the write that failed, or 0; once one has failed, nothing more
+ * is written.
+ */
+constexpr size_t outsize = 65536;
+static char outbuf[outsize];
+static size_t outlen;
+static int writeerr;
+
+/*
+ * Write all len bytes at from to descriptor fd: a partial write goes on with
+ * the rest, and a descriptor left non-blocking by whoever opened it is
+ * waited for, as a blocking write waits.  false, errno set, on a failure.
+ */
+static bool
+emit(int fd, const char *from, size_t len)
+{
+	while (len > 0) {
+		ssize_t done = write(fd, from, len);
+		if (done >= 0) {
+			from += done;
+			len -= static_cast<size_t>(done);
+			continue;
+		}
+		if (errno == EINTR)
+			continue;
+		if (errno != EAGAIN && errno != EWOULDBLOCK)
+			return false;
+		pollfd out = { fd, POLLOUT, 0 };
+		if (poll(&out, 1, -1) < 0 && errno != EINTR)
+			return false;
+	}
+	return true;
+}
+
+/*
+ * Every answer so far has been written.  If not, errno is that of the write
+ * that failed, whenever it was, for the message.
+ */
+static bool
+flushed()
+{
+	if (writeerr == 0 && !emit(1, outbuf, outlen))
+		writeerr = errno;
+	outlen = 0;
+	if (writeerr != 0)
+		errno = writeerr;
+	return writeerr == 0;
+}
+
+/*
+ * Write one answer, of at most outsize bytes; false if it cannot be
+ * written.  It waits in outbuf until outbuf is full or is flushed.
+ */
+static bool
+put(const char *from, const char *to)
+{
+	size_t len = static_cast<size_t>(to - from);
+	if ((writeerr != 0 || outlen + len > outsize) && !flushed())
+		return false;
+	std::memcpy(outbuf + outlen, from, len);
+	outlen += len;
+	return true;
+}
 
 /*
  * Read what standard input has into inbuf from at on: the bytes read, 0 at
@@ -138,6 +210,8 @@ input(size_t at)
 		if (poll(&in, 1, -1) < 0 && errno != EINTR)
 			break;
 	}
+	if (got > 0)
+		nread += got;
 	return got;
 }
 
@@ -152,7 +226,7 @@ refill()
 {
 	if (ended)
 		return EOF;
-	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+	if (!flushed()) {
 		ended = true;
 		return EOF;
 	}
@@ -333,6 +407,12 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 			return number;
 		}
 	}
+	/*
+	 * Text, which may end the run, is found only here.  The word before
+	 * it, if any, was a number that the program took (or it would have
+	 * stopped), and that number ends where the input stands now.
+	 */
+	used = nread - (last - next);
 	int c = get();
 	bool brk = false;
 	for (; space(c); c = get()) {
@@ -417,19 +497,32 @@ show()
 	return text;
 }
 
-/* Every answer so far has been written. */
-static bool
-flushed()
+/*
+ * Write a message to standard error, waiting as answers do, so that one on a
+ * non-blocking terminal shared with the output is not lost.  No message is
+ * near the size of msg: its parts are bounded, the text shown included.
+ */
+[[gnu::format(printf, 1, 2)]] static void
+say(const char *fmt, ...)
 {
-	return std::fflush(stdout) == 0 && !std::ferror(stdout);
+	char msg[512];
+	va_list ap;
+
+	va_start(ap, fmt);
+	int len = std::vsnprintf(msg, sizeof msg, fmt, ap);
+	va_end(ap);
+	if (len > 0)
+		emit(2, msg,
+		    static_cast<size_t>(len) < sizeof msg
+			? static_cast<size_t>(len)
+			: sizeof msg - 1);
 }
 
 /* A read or write that failed, and why: status 1. */
 static int
 cannot(const char *what, int err)
 {
-	std::fprintf(
-	    stderr, "%s: cannot %s: %s\n", progname, what, std::strerror(err));
+	say("%s: cannot %s: %s\n", progname, what, std::strerror(err));
 	return 1;
 }
 
@@ -440,15 +533,15 @@ cannot(const char *what, int err)
 [[gnu::format(printf, 1, 2)]] static int
 bad(const char *fmt, ...)
 {
+	char what[400];
 	va_list ap;
 
 	if (!flushed())
 		return cannot("write output", errno);
-	std::fprintf(stderr, "%s: line %" PRId64 ": ", progname, where);
 	va_start(ap, fmt);
-	std::vfprintf(stderr, fmt, ap);
+	std::vsnprintf(what, sizeof what, fmt, ap);
 	va_end(ap);
-	std::fputc('\n', stderr);
+	say("%s: line %" PRId64 ": %s\n", progname, where, what);
 	return 1;
 }
 
@@ -474,38 +567,66 @@ badnum(int r, const char *role, int64_t lo, int64_t hi)
 }
 
 /*
- * Write one answer; false if it cannot be written.  It waits in the buffer
- * of stdout until it is flushed or more input is awaited; a failed write
- * drops that buffer, so the error flag is what tells that answers were lost.
+ * Whether what readnum met where a case would begin ends the run: the end
+ * of input, or text but in a strict run.
  */
 static bool
-put(const char *from, const char *to)
+ends(int r)
 {
-	size_t len = static_cast<size_t>(to - from);
-	return std::fwrite(from, 1, len, stdout) == len && !std::ferror(stdout);
+	return r == atend || (r == text && !strict);
 }
 
 /*
- * The arguments: none, or a lone "--", asks for the run; --help and
- * --version are answered at once.  Returns the exit status, or -1 to run.
+ * The normal end, at r, what readnum met last: every answer written, status
+ * 0.  A run that stopped short of the end of input, at a terminating 0 or at
+ * text, hands the rest back: a seekable input is left just past the last
+ * number used (where reading began if none was), so the next reader of the
+ * same open file gets what follows, as POSIX asks of a utility that stops
+ * early.  A pipe or terminal cannot seek, and lseek changes nothing there.
+ */
+static int
+finish(int r)
+{
+	if (!flushed())
+		return cannot("write output", errno);
+	if (r == number)
+		used = nread - (last - next);
+	if (r != atend && used != nread)
+		lseek(0, static_cast<off_t>(used - nread), SEEK_CUR);
+	return 0;
+}
+
+/*
+ * The arguments: none, or a lone "--", asks for the run, and so does either
+ * after --strict; --help and --version, alone, are answered at once.
+ * Returns the exit status, or -1 to run.
  */
 static int
 arguments(int argc, char **argv)
 {
+	char text[256];
+	int len;
+
+	strict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;
+	argc -= strict;
+	argv += strict;
 	if (argc <= 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0))
 		return -1;
-	if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
-		std::printf("usage: %s < input\n%s - %s\n"
-			    "See the manual page %s(1).\n",
+	if (!strict && argc == 2 && std::strcmp(argv[1], "--help") == 0)
+		len = std::snprintf(text, sizeof text,
+		    "usage: %s [--strict] < input\n%s - %s\n"
+		    "See the manual page %s(1).\n",
 		    progname, progname, purpose, progname);
-	else if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
-		std::printf(
-		    "%s (numfilters) %s\n", progname, NUMFILTERS_VERSION);
+	else if (!strict && argc == 2 && std::strcmp(argv[1], "--version") == 0)
+		len = std::snprintf(text, sizeof text, "%s (numfilters) %s\n",
+		    progname, NUMFILTERS_VERSION);
 	else {
-		std::fprintf(stderr, "usage: %s < input\n", progname);
+		say("usage: %s [--strict] < input\n", progname);
 		return 2;
 	}
-	return flushed() ? 0 : cannot("write output", errno);
+	return put(text, text + len) && flushed()
+	    ? 0
+	    : cannot("write output", errno);
 }
 
 int
@@ -521,7 +642,7 @@ main(int argc, char **argv)
 		return r;
 	for (;;) {
 		r = readnum(INT32_MIN, maxn, &v);
-		if (r == atend || r == text || (r == number && v == 0))
+		if (ends(r) || (r == number && v == 0))
 			break;
 		if (r != number)
 			return badnum(r, "n", INT32_MIN, maxn);
@@ -549,5 +670,5 @@ main(int argc, char **argv)
 		if (!put(out, at))
 			return cannot("write output", errno);
 	}
-	return flushed() ? 0 : cannot("write output", errno);
+	return finish(r);
 }

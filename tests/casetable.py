@@ -16,19 +16,26 @@ pattern (re.compile), which must match the whole of standard error.
 A program that never reads its input sets READS_INPUT = False. LONG_INPUT,
 where a table sets it, is an input whose answers fill more than 4 KiB; it
 is also written in pieces, cut inside words, each a block of its own for
-the program, and must be answered as it is whole.
+the program, and must be answered as it is whole; the conventions of
+waiting output and of input handed back below use it too.
 AT_ONCE, where a table sets it, is a list of conversations, each a list
 of (input, answer) steps: every answer must come while the input stays
 open, before the next step is written; a step (input, answer, seconds)
 wants its answer, which more may follow, within that many seconds.
+HANDED_BACK, where a table sets it, is a list of rows (name, stdin,
+stdout, rest): a run on a file that ends normally before its end leaves
+rest, the bytes after the last number used, for the next reader.
 
 Besides the table, every program is held to the conventions that the
 nine share, each made from the table's first answered row where it needs
 a case: --help writes the usage line, the NAME line of the program's
 manual page (NAME/NAME.1 beside the table's directory) and a pointer to
 the page; --version writes the version of the top CMakeLists.txt; a lone
-"--" is no argument; any other argument gets the usage line and status
-2; output that cannot be written (/dev/full), --help's included, and
+"--" is no argument; a reading program takes --strict, alone or before a
+lone "--", and then text where the first case would begin is bad input,
+while its end and the byte-order mark stay as they are; any other
+argument gets the usage line and status 2; output that cannot be written
+(/dev/full), --help's included, and
 input that cannot be read (a directory) get status 1 and the message;
 a UTF-8 byte-order mark before the first case, as editors write it at
 the start of a file, is not a word; the first case is answered under a
@@ -37,7 +44,16 @@ which gives it a stack of its own); endless text (/dev/zero) ends the
 run at once; a message comes after the answers written before it; and
 the first case is answered while the input stays open, as are
 AT_ONCE's, and from a non-blocking input whose data comes a moment
-later.
+later.  Output that must wait loses nothing: LONG_INPUT's answers, the
+fixed answer and --help's go whole to a non-blocking pipe that is full
+when the program starts and is then read slowly; and LONG_INPUT, repeated
+past 64 KiB of answers, is answered whole on one non-blocking terminal for
+input and output, and with --strict and text after it, its message
+follows the answers there.  A run on a file that stops before its end
+leaves the file just past the last number it used ("{ PROGRAM; cat; } <
+file"): at text after the first case, after LONG_INPUT's last number
+when the text is in the next block, and where no number was used; a run
+that fails leaves it where it stopped reading.
 """
 
 import errno
@@ -138,7 +154,7 @@ def version():
 def conventions(name, table, table_path):
     """The rows that every program shares, made from its own table."""
     reads = table.get("READS_INPUT", True)
-    usage = "usage: %s%s\n" % (name, " < input" if reads else "")
+    usage = "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
     first = first_answered(table)
     help_text = "%s%s\nSee the manual page %s(1).\n" % (
         usage, page_name_line(name, table_path), name)
@@ -150,8 +166,30 @@ def conventions(name, table, table_path):
     ] + [("argument %s gets the usage line" % " ".join(args), "", "", 2,
           usage, args)
          for args in (["extra"], ["-h"], ["--helpx"], ["--help", "extra"],
-                      ["--", "--help"])]
+                      ["--", "--help"], ["--strict", "--help"],
+                      ["--strict", "--version"], ["--strict", "--strict"],
+                      ["--", "--strict"], ["--strict", "--", "--"])
+         if reads or "--strict" not in args]
+    if not reads:
+        rows.append(("--strict gets the usage line", "", "", 2, usage,
+                     ["--strict"]))
     if reads:
+        # Text where a case would begin is reported as any word that is
+        # not a number: its role is the program's own.
+        role = r"%s: line 1: [^\n\"]+ " % name
+        rows += [
+            ("--strict: " + first[0], *first[1:5], ["--strict"]),
+            ("--strict --: " + first[0], *first[1:5], ["--strict", "--"]),
+            ("--strict, a byte-order mark at the start: " + first[0],
+             b"\xef\xbb\xbf" + harness.as_bytes(first[1]), *first[2:5],
+             ["--strict"]),
+            ("--strict: text where the first case would begin",
+             "\t end 1 2\n", "", 1,
+             re.compile(role + r'"end" is not a number\n'), ["--strict"]),
+            ("--strict: endless text is bad input", open("/dev/zero", "rb"),
+             "", 1, re.compile(role + r'"(\\000){20}\.\.\." is not a '
+                                      r"number\n"), ["--strict"]),
+        ]
         rows.append(("a byte-order mark at the start: " + first[0],
                      b"\xef\xbb\xbf" + harness.as_bytes(first[1]),
                      *first[2:5]))
@@ -162,8 +200,9 @@ def conventions(name, table, table_path):
         rows.append(("endless text ends the run", open("/dev/zero", "rb"),
                      "", 0, ""))
     # Any row with output shows that a failed write is not success; the
-    # table's LONG_INPUT, whose answers fill more than one buffer, shows it
-    # for a write that fails while the run goes on.
+    # table's LONG_INPUT, whose answers go out before the end of input is
+    # seen, shows it for a write that fails while the run goes on, and
+    # repeated past the output buffer (in main), for one that fails there.
     full = harness.cannot_write(name)
     to_full = [("output to a full disk: " + first[0], first[1], "", 1, full),
                ("--help to a full disk", "", "", 1, full, ["--help"])]
@@ -243,6 +282,105 @@ def blocks(exe, table):
     return False
 
 
+def waiting_output(exe, table):
+    """Answers that find a non-blocking output full are waited for, not
+    lost: the program's output pipe is full when it starts, then read
+    slowly."""
+    runs = [("--help", "", ["--help"])]
+    if "LONG_INPUT" in table:
+        runs.append(("LONG_INPUT", table["LONG_INPUT"], []))
+    elif not table.get("READS_INPUT", True):
+        runs.append(("the answer", "", []))
+    oks = []
+    for title, stdin, args in runs:
+        want = harness.run(exe, stdin, args)[1]
+        got = harness.run_slow_output(exe, stdin, args)
+        oks.append(got == (0, want, b""))
+        if not oks[-1]:
+            print("FAIL %s to a non-blocking pipe, full at the start and "
+                  "read slowly" % title)
+            print("  status: want 0, got %s" % harness.status_text(got[0]))
+            harness.report("stdout", want, got[1])
+            if got[2]:
+                print("  --- stderr\n" + harness.indent(harness.show(got[2])))
+    return oks
+
+
+def repeated(exe, table):
+    """LONG_INPUT, one copy to a line, repeated until its answers fill more
+    than the 64 KiB that a program's output buffer or a pipe holds, and
+    those answers."""
+    data = harness.as_bytes(table["LONG_INPUT"]).rstrip() + b"\n"
+    once = harness.run(exe, data)[1]
+    copies = 65536 // max(len(once), 1) + 2
+    return data * copies, once * copies
+
+
+def one_terminal(exe, name, data, want):
+    """LONG_INPUT, repeated until its answers fill more than 64 KiB, on one
+    non-blocking terminal for input, output and messages, read slowly: all
+    the answers, status 0; with --strict and text after it, the message
+    after all the answers, status 1."""
+    message = re.compile(br"%s: line \d+: [^\n\"]+ \"end\" is not a number\n"
+                         % name.encode())
+    oks = []
+    for title, args, more, status in (
+            ("", [], b"", 0),
+            (" with --strict and text after it", ["--strict"], b"end\n", 1)):
+        got, out = harness.run_on_pty(exe, data + more, args)
+        rest = out[len(want):]
+        oks.append(got == status and out.startswith(want)
+                   and (message.fullmatch(rest) if status else not rest))
+        if not oks[-1]:
+            print("FAIL LONG_INPUT repeated, %d bytes of answers, on one "
+                  "non-blocking terminal%s" % (len(want), title))
+            print("  status: want %d, got %s"
+                  % (status, harness.status_text(got)))
+            harness.report("terminal", want, out)
+    return oks
+
+
+def handed_back(exe, table):
+    """A run on a file that stops before its end leaves the rest to the
+    next reader of the file, from just past the last number used; one that
+    fails leaves the file where it stopped reading."""
+    first = first_answered(table)
+    head = harness.as_bytes(first[1]).rstrip()
+    long = harness.as_bytes(table["LONG_INPUT"]).rstrip()
+    # The text stands in the second block of input, the number in the first.
+    gap = b" " * (65536 + 5 - len(long)) + b"\nend\n"
+    rows = [
+        ("text after the first case: " + first[0], head + b"\ntail 1 2\n",
+         first[2], b"\ntail 1 2\n"),
+        ("text where the first case would begin", b"end\n1 2\n", "",
+         b"end\n1 2\n"),
+        ("text after a byte-order mark", b"\xef\xbb\xbfend\n", "",
+         b"\xef\xbb\xbfend\n"),
+        ("text in the next block after LONG_INPUT", long + gap,
+         harness.run(exe, long)[1], gap),
+    ] + list(table.get("HANDED_BACK", []))
+    oks = []
+    for title, stdin, want_out, want_rest in rows:
+        got = harness.run_then_rest(exe, stdin)
+        want = (0, harness.as_bytes(want_out), b"", harness.as_bytes(want_rest))
+        oks.append(got == want)
+        if not oks[-1]:
+            print("FAIL the rest of a file after a normal end: " + title)
+            print("  --- stdin\n" + harness.indent(
+                harness.show(harness.as_bytes(stdin), 20)))
+            print("  status: want 0, got %s" % harness.status_text(got[0]))
+            harness.report("stdout", want[1], got[1])
+            harness.report("rest of the file", want[3], got[3])
+    got = harness.run_then_rest(exe, b"end\n1 2\n", ["--strict"])
+    oks.append(got[0] == 1 and got[3] == b"")
+    if not oks[-1]:
+        print("FAIL a run that fails hands nothing back: --strict, text "
+              "where the first case would begin")
+        print("  status: want 1, got %s" % harness.status_text(got[0]))
+        harness.report("rest of the file", b"", got[3])
+    return oks
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: casetable.py EXE TABLE")
@@ -250,6 +388,10 @@ def main():
     name = os.path.basename(exe)
     table = runpy.run_path(path)
     own, to_full = conventions(name, table, path)
+    if "LONG_INPUT" in table:
+        long_data, long_want = repeated(exe, table)
+        to_full.append(("answers past the output buffer to a full disk",
+                        long_data, "", 1, harness.cannot_write(name)))
     oks = [check(exe, row) for row in list(table["CASES"]) + own]
     oks += [check(exe, row, stack=STACK) for row in small_stack(table)]
     if table.get("READS_INPUT", True):
@@ -258,6 +400,9 @@ def main():
         oks.append(late_input(exe, table))
         if "LONG_INPUT" in table:
             oks.append(blocks(exe, table))
+            oks += one_terminal(exe, name, long_data, long_want)
+            oks += handed_back(exe, table)
+    oks += waiting_output(exe, table)
     with open("/dev/full", "wb") as full:
         oks += [check(exe, row, full) for row in to_full]
     harness.finish(oks.count(True), oks.count(False))

@@ -19,6 +19,8 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
+import termios
 import threading
 import time
 import tty
@@ -357,3 +359,105 @@ def differential(make, rounds=300, seed=1):
         if failed == 3:
             break
     finish(passed, failed)
+
+
+def run_slow_output(exe, stdin=b"", args=(), pause=0.002):
+    """Run exe with its standard output a non-blocking pipe that is full
+    before it starts and is then read slowly, 4 KiB at a time: every write
+    the program makes first finds no room.  Returns (status, stdout without
+    the filling, stderr)."""
+    r, w = os.pipe()
+    os.set_blocking(w, False)
+    filled = 0
+    try:
+        while True:
+            filled += os.write(w, b"\0" * 4096)
+    except BlockingIOError:
+        pass
+    try:
+        p = subprocess.Popen([*WRAPPER, exe, *args], stdin=subprocess.PIPE,
+                             stdout=w, stderr=subprocess.PIPE)
+    finally:
+        os.close(w)
+    errs = []
+    talk = threading.Thread(target=lambda: errs.append(
+        p.communicate(as_bytes(stdin), timeout=TIMEOUT)[1]))
+    talk.start()
+    time.sleep(0.2)
+    out = b""
+    while True:
+        more = os.read(r, 4096)
+        if not more:
+            break
+        out += more
+        time.sleep(pause)
+    os.close(r)
+    talk.join()
+    return p.wait(), out[filled:], errs[0] if errs else b""
+
+
+def run_on_pty(exe, data, args=(), pause=0.002):
+    """Run exe with standard input, output and error one non-blocking
+    terminal, as a terminal that another program left non-blocking is: its
+    input is data, then the end-of-file character; what it writes
+    is read only after a pause, then slowly.  The terminal neither echoes
+    the input nor changes the line breaks of the output.  Returns (status,
+    all that was written)."""
+    master, slave = os.openpty()
+    mode = termios.tcgetattr(slave)
+    mode[0] &= ~(termios.ICRNL | termios.IXON)
+    mode[1] &= ~termios.OPOST
+    mode[3] &= ~(termios.ECHO | termios.ECHONL | termios.IEXTEN)
+    termios.tcsetattr(slave, termios.TCSANOW, mode)
+    os.set_blocking(slave, False)
+    try:
+        p = subprocess.Popen([*WRAPPER, exe, *args], stdin=slave,
+                             stdout=slave, stderr=slave)
+    finally:
+        os.close(slave)
+    send = as_bytes(data) + mode[6][termios.VEOF]
+    os.set_blocking(master, False)
+    start, out = time.monotonic(), b""
+    while True:
+        # Input goes in as the terminal takes it; nothing is read back
+        # before the pause is over, and then only 4 KiB at a time.
+        reading = time.monotonic() - start > 0.3
+        wanted = [master] if send and p.poll() is None else []
+        ready = select.select([master] if reading else [], wanted, [], 0.05)
+        if ready[1]:
+            try:
+                send = send[os.write(master, send[:1024]):]
+            except BlockingIOError:
+                pass
+        if ready[0]:
+            try:
+                more = os.read(master, 4096)
+            except BlockingIOError:
+                continue
+            except OSError:  # EIO: the program has closed its side
+                break
+            if not more:
+                break
+            out += more
+            time.sleep(pause)
+        if time.monotonic() - start > TIMEOUT:
+            p.kill()
+            break
+    os.close(master)
+    try:
+        return p.wait(TIMEOUT), out
+    except subprocess.TimeoutExpired:
+        p.kill()
+        return None, out
+
+
+def run_then_rest(exe, data, args=()):
+    """Run exe on an open file holding data, then read what the file has
+    left from where the program left it, as "{ exe; cat; } < file" does.
+    Returns (status, stdout, stderr, the rest)."""
+    with tempfile.TemporaryFile() as f:
+        f.write(as_bytes(data))
+        f.seek(0)
+        status, out, err = run(exe, f, args)
+        rest = os.read(f.fileno(), len(data) + 1)
+    return status, out, err, rest

@@ -11,7 +11,8 @@ its declarations (constants, result codes and globals, taken together) and
 its functions, each with the comment above it; with the program's name
 written as NAME, every item must read as minpath's copy, in the same order,
 but for the differences listed in DIFFERENCES.  The two programs that only
-write carry the output part of the layer, and the argument handling, alone.
+write carry the output part of the layer, and the argument handling, alone:
+their declarations are the last of minpath's, those of the output buffer.
 """
 
 import difflib
@@ -29,7 +30,7 @@ BANNER = {
               "read input. */\n",
 }
 # The items of the layer that the programs which only write carry.
-WRITER_ITEMS = ["flushed", "cannot", "arguments"]
+WRITER_ITEMS = ["emit", "flushed", "put", "say", "cannot", "arguments"]
 
 OWN = "own"        # the program's own version: not compared
 ABSENT = "absent"  # the program has no such item
@@ -61,8 +62,18 @@ DIFFERENCES = {
 # writes.
 WRITER_DIFFERENCES = {
     "arguments": (
-        "reads no input, so its usage line names none",
-        [(" < input\\n", "\\n"), (" < input\\n", "\\n")]),
+        "reads no input, so it takes no --strict and its usage line names "
+        "neither",
+        [(" asks for the run, and so does either\n * after --strict; --help "
+          "and --version, alone, are answered at once.\n * Returns the exit "
+          "status, or -1 to run.",
+          " asks for the run; --help and\n * --version are answered at "
+          "once.  Returns the exit status, or -1 to run."),
+         ('\tstrict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;\n'
+          "\targc -= strict;\n\targv += strict;\n", ""),
+         ("!strict && ", ""), ("!strict && ", ""),
+         (" [--strict] < input\\n", "\\n"),
+         (" [--strict] < input\\n", "\\n")]),
 }
 
 FUNCTION = re.compile(r"^(?:\[\[[^\n]*\]\] )?static [^\n(]*\n(\w+)\(",
@@ -172,8 +183,11 @@ def compare(root):
                                   % (name, item, REFERENCE))
                 else:
                     used.add((name, item))
-        if kind == "writer" and have["declarations"].strip():
-            faults.append("%s: declarations in its output layer" % name)
+        if kind == "writer" and not (
+                have["declarations"].strip()
+                and ref["declarations"].endswith(have["declarations"])):
+            faults.append("%s: its declarations are not the last of %s's"
+                          % (name, REFERENCE))
         seen = [i for i, _ in got if i in wanted]
         if seen != [i for i in wanted if i in have]:
             faults.append("%s: the layer's items stand in another order: %s"

@@ -122,6 +122,12 @@ def bad_in_the_middle(text):
     return b"\n".join(lines)
 
 
+def text_in_the_middle(text):
+    lines = text.split(b"\n")
+    lines[len(lines) // 2] = b"end"
+    return b"\n".join(lines)
+
+
 def binsort_line(rng):
     return [" ".join(str(rng.randrange(2 ** 31)) for _ in range(9))]
 
@@ -160,6 +166,7 @@ INPUTS = {
     "binsort": lambda: cases(binsort_line, 20000),
     "binsort.stream": lambda: repeated(cases(binsort_line, 10000), 12 << 20),
     "binsort.bad": lambda: bad_in_the_middle(cases(binsort_line, 20000)),
+    "binsort.text": lambda: text_in_the_middle(cases(binsort_line, 20000)),
     "nthroot": lambda: cases(nthroot_line, 60000),
     "cyclelen": lambda: cases(cyclelen_line, 100000),
     "elimstep": lambda: numbers("elimstep", *limits.elimstep.count, 1500),
@@ -203,6 +210,8 @@ CASES = [
      "binsort.bad", 1),
     ("a bad case in the middle, no --halt", "-k cyclelen >", "binsort",
      "binsort.bad", 1),
+    ("text in the middle, --strict", "--strict >", "binsort",
+     "binsort.text", 1),
 ]
 
 
@@ -246,14 +255,16 @@ def main():
         if not os.path.exists(path):
             with open(path, "wb") as f:
                 f.write(INPUTS[data]())
-        if (program, data) not in single:
+        # The program's options, as the command gives them, for one run too.
+        args = re.search(r"\w+((?: --\w+)*) > answers$", chosen[0]).group(1)
+        if (program, data, args) not in single:
             with open(path, "rb") as f:
-                single[program, data] = harness.run(
-                    os.path.join(bindir, program), f)
-        one_status, want, _ = single[program, data]
+                single[program, data, args] = harness.run(
+                    os.path.join(bindir, program), f, args.split())
+        one_status, want, _ = single[program, data, args]
         answers = os.path.join(tmp, "answers")
-        command = re.sub(r"\w+ > answers$", program + " > answers",
-                         chosen[0])
+        command = re.sub(r"\w+((?: --\w+)*) > answers$",
+                         program + r"\1 > answers", chosen[0])
         command = (command.replace("generate |", "cat cases.in |")
                    .replace("cases.in", shlex.quote(path))
                    .replace("answers", shlex.quote(answers)))

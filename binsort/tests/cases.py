@@ -55,6 +55,9 @@ CASES = [
     ("white space only", " \t\n\v\f\r\n", "", 0, ""),
     ("text where a case begins", "1 2 3 4 5 6 7 8 9\nend 1 2 3 4\n",
      "BCG 30\n", 0, ""),
+    ("--strict: text where a case begins is bad input",
+     "1 2 3 4 5 6 7 8 9\nend 1 2 3 4\n", "BCG 30\n", 1, text(2, 1, "end"),
+     ["--strict"]),
     ("a fraction where a case begins",
      "1 2 3 4 5 6 7 8 9\n2.9 1 2 3 4 5 6 7 8\n", "BCG 30\n", 0, ""),
     ("a lone sign where a case begins", "1 2 3 4 5 6 7 8 9 -\n",
@@ -118,7 +121,6 @@ CASES.append(("a read error after the last count of a case",
 AT_ONCE = [[("1 2 3 4 5 6 7 8 9\n", "BCG 30\n"), ("1 0 9 0 7\n", ""),
             ("2 8 3 0\n", "CGB 6\n")]]
 
-# 586 answers of 7 bytes: a 4096-byte buffer fills within the last, and the
-# write that fails there leaves nothing for the last flush to fail on.
-# Words of several bytes, for the runner to cut between blocks.
+# 586 answers of 7 bytes, past 4 KiB; words of several bytes, for the
+# runner to cut between blocks.
 LONG_INPUT = "0001 002 3 +4 5 6 07 8 0009\n" * 586

@@ -45,6 +45,9 @@ CASES = [
     ("empty input", "", "", 0, ""),
     ("only white space", " \n\t\n", "", 0, ""),
     ("non-number where a pair begins", "1 10\nend 5 6\n", "1 10 20\n", 0, ""),
+    ("--strict: a comma between the bounds is bad input", "1 10\n1,10\n",
+     "1 10 20\n", 1, 'cyclelen: line 2: first bound "1,10" is not a number\n',
+     ["--strict"]),
     ("a lone sign where a pair begins", "1 10 - 5\n", "1 10 20\n", 0, ""),
     # A token is a number only as a whole; digits then text are text.
     ("text after digits where a pair begins", "1 10\n2.9 5\n", "1 10 20\n",
@@ -129,5 +132,5 @@ CASES += [("range holding a value that never reaches 1: " + pair,
 AT_ONCE = [[("1 10\n1 60000000\n", "1 10 20\n")],
            [("1 999999\n" * 300, "1 999999 525\n", 10 if WRAPPER else 3)]]
 
-# Answers that fill several buffers, for a write that fails mid-run.
+# Some 20 KiB of answers, for a write that fails mid-run.
 LONG_INPUT = "1 10\n" * 2000

@@ -15,10 +15,11 @@ def outside(line, text):
 
 READ_ERROR = cannot_read("elimstep")
 
-# 2049 answers of 2 bytes: the last one starts the write of a full 4 KiB
-# buffer, which fails and is dropped, so the final flush has nothing left
-# to fail on and only the error flag tells.
+# 2049 answers of 2 bytes, past 4 KiB.
 LONG_INPUT = "13\n" * 2049
+
+# What a file holds after the terminating 0 is the next reader's.
+HANDED_BACK = [("the rest after a 0", "13\n0\nhello\n", "1\n", "\nhello\n")]
 
 CASES = [
     # name, stdin, stdout, status, stderr
@@ -43,6 +44,9 @@ CASES = [
     # as such a token is never bad input.
     ("a non-number where a count begins ends the run",
      "17 x 13", "7\n", 0, ""),
+    ("--strict: a non-number where a count begins is bad input",
+     "17 x 13", "7\n", 1, 'elimstep: line 1: count "x" is not a number\n',
+     ["--strict"]),
     ("a lone sign is not a number", "17 - 13", "7\n", 0, ""),
 ] + [
     ("%r is not a number as a whole" % tok, "17 %s 13\n" % tok, "7\n", 0,

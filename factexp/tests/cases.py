@@ -42,6 +42,8 @@ CASES = [
     ("leading zeros are not octal, a plus sign is read",
      " \t\v\f\r\n+010 00000000000000000000000005\n",
      " 10! =  8  4  2  1\n" + A5, 0, ""),
+    ("--strict: text where a case begins is bad input", "5\n2.9 7", A5, 1,
+     'factexp: line 2: n "2.9" is not a number\n', ["--strict"]),
 ] + [
     # A token is a number only as a whole: one that is not ends the run
     # where a case begins, and nothing of it is answered.
@@ -79,7 +81,5 @@ CASES = [
 # Each case is answered before more input arrives, not only at the 0.
 AT_ONCE = [[("5\n", A5), ("53 1\n", A53 + "  1! =\n")]]
 
-# 8197 bytes of answers, laid out so that with 4 KiB buffers the last write
-# to fail leaves nothing for the final flush: only the error indicator shows
-# that the run failed.
+# 8197 bytes of answers, past 8 KiB.
 LONG_INPUT = "100 " * 91 + "2 " * 3 + "3 " * 4 + "5"

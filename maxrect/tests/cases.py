@@ -77,6 +77,9 @@ CASES = [
     ("white space alone", " \n\t\n", "", 0, ""),
     ("text where a size would begin ends the run", "1 5 end 1 6", "5\n", 0,
      ""),
+    ("--strict: text where a size would begin is bad input", "1 5 end 1 6",
+     "5\n", 1, 'maxrect: line 1: size "end" is not a number\n',
+     ["--strict"]),
     # Only at the very start is a byte-order mark not a word: after a line
     # break alone it is text.
     ("a byte-order mark after the start is text", b"\n\xef\xbb\xbf1 7", "", 0,
@@ -161,5 +164,5 @@ CASES = [
 # Each case is answered before more input arrives, not held in a buffer.
 AT_ONCE = [[("2 1 -2 3 4\n", "7\n"), ("1 -7\n", "-7\n")]]
 
-# Some 9 KiB of answers, more than one buffer of output.
+# Some 9 KiB of answers.
 LONG_INPUT = "1 -1000000\n" * 1000

@@ -63,6 +63,10 @@ CASES = [
     ("%s where a case begins ends the run" % word, "1 1 5\n%s 1 1 7" % word,
      "1\n5\n", 0, "") for word in ["end", "2.9", "0x10"]
 ] + [
+    ("--strict: text where a case begins is bad input", "1 1 5\nend 1 1 7",
+     "1\n5\n", 1, MSG % 'line 2: row count "end" is not a number',
+     ["--strict"]),
+] + [
     # Bad input: the earlier case is answered, nothing of the bad one, and
     # the message names the line of the offending word and its role.
     (what, "1 1 5\n" + stdin, "1\n5\n", 1, MSG % ("line %s" % message))
@@ -142,6 +146,6 @@ CASES = [
 # Each case is answered, and flushed, before more input arrives.
 AT_ONCE = [[("2 3 1 2 3 3 2 1\n", "1 1 2\n4\n"), ("1 1 -7\n", "1\n-7\n")]]
 
-# 5000 bytes of answers, more than one buffer; words of several bytes, for
-# the runner to cut between blocks.
+# 5000 bytes of answers, past 4 KiB; words of several bytes, for the runner
+# to cut between blocks.
 LONG_INPUT = "03 0004 5 1 +9 2 4 07 1 8 6 3 -0 001\n" * 500

@@ -53,6 +53,8 @@ CASES = [
      ""),
     ("empty input", "", "", 0, ""),
     ("white space only", " \n\t\r\n", "", 0, ""),
+    ("--strict: text where a pair begins is bad input", "2 16\ninf 2\n",
+     "4\n", 1, MSG % '2: n "inf" is not a number', ["--strict"]),
     # Signs, fractions with nothing on one side of the point, exponents
     # with sign and leading zeros; leading zeros are not octal (0100 as
     # octal would give 8); a negative degree takes the reciprocal.
@@ -149,5 +151,5 @@ CASES = [
      read_fails_after(b"2 16\nend"), "4\n", 1, READ_ERROR),
 ]
 
-# Answers of 12 bytes each, more than one buffer of stdio.
+# Answers of 12 bytes each, 6000 in all.
 LONG_INPUT = "3 8e30\n" * 500
