@@ -283,10 +283,10 @@ def main():
         if p.returncode != status:
             problems.append("parallel ended with status %d, not %d"
                             % (p.returncode, status))
-        # Parts that --halt now kills are not logged, and under an emulator
-        # the failing part may end before any other: the same command
+        # --halt now kills the parts still running and logs none of them,
+        # and the failing part itself may go unlogged: only the command
         # without --halt shows that the input is split.
-        if len(jobs) < (1 if "--halt now" in command else 2):
+        if "--halt now" not in command and len(jobs) < 2:
             problems.append("the input went to %d process(es)" % len(jobs))
         if "-S " in command and {"alpha", "beta"} - {j[1] for j in jobs}:
             problems.append("not every machine had a part")
