@@ -3,12 +3,13 @@
 
 usage: manpage.py BINDIR PAGE
 
-Every line "$ COMMAND" inside an .EX/.EE block of PAGE is run by sh, with
+Every line "$ COMMAND" inside an .EX/.EE block of PAGE, or inside a ```sh
+block where PAGE is Markdown (NAME.md, such as the README), is run by sh, with
 the programs of BINDIR first on PATH (shims that run those and no others,
 under SUITE_WRAPPER where it is set), no standard input and standard error
 merged into standard output; what it prints must be the lines that follow it up to
 the next "$ " line or the end of the block.  Examples without a "$ " line
-are left alone.
+are left alone, but a page with none at all fails: it would check nothing.
 """
 
 import os
@@ -32,15 +33,17 @@ def plain(line):
 
 def examples(page):
     """(command, expected output) for every "$ " line of every example."""
+    markdown = page.endswith(".md")
+    begin, end = ("```sh", "```") if markdown else (".EX", ".EE")
     found, block = [], None
     for line in open(page, encoding="utf-8").read().splitlines():
-        if line.startswith(".EX"):
+        if line.startswith(begin):
             block = []
-        elif line.startswith(".EE"):
+        elif line.startswith(end):
             found += block or []
             block = None
         elif block is not None:
-            line = plain(line)
+            line = line if markdown else plain(line)
             if line.startswith("$ "):
                 block.append([line[2:], ""])
             elif block:
@@ -53,6 +56,8 @@ def main():
         sys.exit("usage: manpage.py BINDIR PAGE")
     bindir, page = sys.argv[1:]
     found = examples(page)
+    if not found:
+        sys.exit("%s has no \"$ \" example to run" % page)
     tmp = tempfile.mkdtemp(prefix="manpage.")
     env = dict(os.environ, PATH=harness.shell_path(
         bindir, tmp, [command for command, _ in found]))
