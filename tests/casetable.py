@@ -38,7 +38,8 @@ argument gets the usage line and status 2; output that cannot be written
 (/dev/full), --help's included, and
 input that cannot be read (a directory) get status 1 and the message;
 a UTF-8 byte-order mark before the first case, as editors write it at
-the start of a file, is not a word; the first case is answered under a
+the start of a file, is not a word, and a read that fails after part of
+one is reported; the first case is answered under a
 24 KiB stack (not under valgrind,
 which gives it a stack of its own); endless text (/dev/zero) ends the
 run at once; a message comes after the answers written before it; and
@@ -195,6 +196,10 @@ def conventions(name, table, table_path):
                      *first[2:5]))
         rows.append(("unreadable input", os.open(os.curdir, os.O_RDONLY),
                      "", 1, harness.cannot_read(name, errno.EISDIR)))
+        # The bytes of a mark are waited for until they differ from it.
+        rows.append(("a read that fails after part of a byte-order mark",
+                     harness.read_fails_after(b"\xef\xbb"), "", 1,
+                     harness.cannot_read(name)))
         # NUL bytes without end are text where the first case would begin:
         # the run ends there, without reading the rest.
         rows.append(("endless text ends the run", open("/dev/zero", "rb"),
