@@ -26,34 +26,12 @@ HANDED_BACK, where a table sets it, is a list of rows (name, stdin,
 stdout, rest): a run on a file that ends normally before its end leaves
 rest, the bytes after the last number used, for the next reader.
 
-Besides the table, every program is held to the conventions that the
-nine share, each made from the table's first answered row where it needs
-a case: --help writes the usage line, the NAME line of the program's
-manual page (NAME/NAME.1 beside the table's directory) and a pointer to
-the page; --version writes the version of the top CMakeLists.txt; a lone
-"--" is no argument; a reading program takes --strict, alone or before a
-lone "--", and then text where the first case would begin is bad input,
-while its end and the byte-order mark stay as they are; any other
-argument gets the usage line and status 2; output that cannot be written
-(/dev/full), --help's included, and
-input that cannot be read (a directory) get status 1 and the message;
-a UTF-8 byte-order mark before the first case, as editors write it at
-the start of a file, is not a word; the first case is answered under a
-24 KiB stack (not under valgrind,
-which gives it a stack of its own); endless text (/dev/zero) ends the
-run at once; a message comes after the answers written before it; and
-the first case is answered while the input stays open, as are
-AT_ONCE's, and from a non-blocking input whose data comes a moment
-later.  Output that must wait loses nothing: LONG_INPUT's answers, the
-fixed answer and --help's go whole to a non-blocking pipe that is full
-when the program starts and is then read slowly; and LONG_INPUT, repeated
-past 64 KiB of answers, is answered whole on one non-blocking terminal for
-input and output, and with --strict and text after it, its message
-follows the answers there.  A run on a file that stops before its end
-leaves the file just past the last number it used ("{ PROGRAM; cat; } <
-file"): at text after the first case, after LONG_INPUT's last number
-when the text is in the next block, and where no number was used; a run
-that fails leaves it where it stopped reading.
+Besides its own rows, every table runs the conventions that the nine
+share: conventions() below lists them all, in the order they run, each
+with the programs it holds for, and takes the table's first answered row
+where one needs a case.  Every row given its input as bytes whose status
+is not 0 also shows, through one pipe for both, that its message comes
+after the answers written before it.
 """
 
 import errno
@@ -151,90 +129,156 @@ def version():
                          f.read()).group(1)
 
 
+# The programs that a convention holds for: EVERY all nine, READING those
+# that read input, FIXED the two that do not, LONG the reading programs
+# whose table sets LONG_INPUT.
+EVERY, READING, FIXED, LONG = "every", "reading", "fixed", "long"
+MARK = b"\xef\xbb\xbf"  # a UTF-8 byte-order mark
+
+
+def holds_for(programs, table):
+    reads = table.get("READS_INPUT", True)
+    return {EVERY: True, READING: reads, FIXED: not reads,
+            LONG: reads and "LONG_INPUT" in table}[programs]
+
+
+def row(stdin, stdout, status, stderr, args=(), to_full=False):
+    """A convention that is one row of a table's form, run as the table's
+    rows are, with its title for a name: stdin may also be a function of
+    the program that gives it, called only when the row runs; with
+    to_full, the answers go to /dev/full."""
+    def run(exe, title):
+        given = stdin(exe) if callable(stdin) else stdin
+        if not to_full:
+            return check(exe, (title, given, stdout, status, stderr, args))
+        with open("/dev/full", "wb") as full:
+            return check(exe, (title, given, stdout, status, stderr, args),
+                         full)
+    return run
+
+
 def conventions(name, table, table_path):
-    """The rows that every program shares, made from its own table."""
+    """The checks that every table runs after its own rows, in the order
+    they run, as (programs, title, run): run(exe, title) returns whether
+    the check passed, or a list of that for each of its parts."""
     reads = table.get("READS_INPUT", True)
     usage = "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
     first = first_answered(table)
     help_text = "%s%s\nSee the manual page %s(1).\n" % (
         usage, page_name_line(name, table_path), name)
-    rows = [
-        ("--help", "", help_text, 0, "", ["--help"]),
-        ("--version", "", "%s (numfilters) %s\n" % (name, version()), 0, "",
-         ["--version"]),
-        ("a lone -- is no argument: " + first[0], *first[1:5], ["--"]),
-    ] + [("argument %s gets the usage line" % " ".join(args), "", "", 2,
-          usage, args)
+    case, as_first = first[1], first[1:5]  # its stdin, stdout, status, stderr
+    marked = MARK + harness.as_bytes(case)
+    # Text where a case would begin is reported as any word that is not a
+    # number: its role is the program's own.
+    role = r"%s: line 1: [^\n\"]+ " % name
+    long = table.get("LONG_INPUT")
+    full = harness.cannot_write(name)
+    made = {}
+
+    def long_repeated(exe):
+        if exe not in made:
+            made[exe] = repeated(exe, table)
+        return made[exe]
+
+    slowly = "to a non-blocking pipe, full at the start and read slowly"
+    return [
+        # The arguments: --help writes the usage line, the NAME line of the
+        # program's manual page (NAME/NAME.1 beside the table's directory)
+        # and a pointer to the page; --version the version of the top
+        # CMakeLists.txt; anything else gets the usage line and status 2.
+        (EVERY, "--help", row("", help_text, 0, "", ["--help"])),
+        (EVERY, "--version",
+         row("", "%s (numfilters) %s\n" % (name, version()), 0, "",
+             ["--version"])),
+        (EVERY, "a lone -- is no argument: " + first[0],
+         row(*as_first, ["--"])),
+    ] + [(READING if "--strict" in args else EVERY,
+          "argument %s gets the usage line" % " ".join(args),
+          row("", "", 2, usage, args))
          for args in (["extra"], ["-h"], ["--helpx"], ["--help", "extra"],
                       ["--", "--help"], ["--strict", "--help"],
                       ["--strict", "--version"], ["--strict", "--strict"],
-                      ["--", "--strict"], ["--strict", "--", "--"])
-         if reads or "--strict" not in args]
-    if not reads:
-        rows.append(("--strict gets the usage line", "", "", 2, usage,
-                     ["--strict"]))
-    if reads:
-        # Text where a case would begin is reported as any word that is
-        # not a number: its role is the program's own.
-        role = r"%s: line 1: [^\n\"]+ " % name
-        rows += [
-            ("--strict: " + first[0], *first[1:5], ["--strict"]),
-            ("--strict --: " + first[0], *first[1:5], ["--strict", "--"]),
-            ("--strict, a byte-order mark at the start: " + first[0],
-             b"\xef\xbb\xbf" + harness.as_bytes(first[1]), *first[2:5],
-             ["--strict"]),
-            ("--strict: text where the first case would begin",
-             "\t end 1 2\n", "", 1,
-             re.compile(role + r'"end" is not a number\n'), ["--strict"]),
-            ("--strict: endless text is bad input", open("/dev/zero", "rb"),
-             "", 1, re.compile(role + r'"(\\000){20}\.\.\." is not a '
-                                      r"number\n"), ["--strict"]),
-        ]
-        rows.append(("a byte-order mark at the start: " + first[0],
-                     b"\xef\xbb\xbf" + harness.as_bytes(first[1]),
-                     *first[2:5]))
-        rows.append(("unreadable input", os.open(os.curdir, os.O_RDONLY),
-                     "", 1, harness.cannot_read(name, errno.EISDIR)))
-        # NUL bytes without end are text where the first case would begin:
-        # the run ends there, without reading the rest.
-        rows.append(("endless text ends the run", open("/dev/zero", "rb"),
-                     "", 0, ""))
-    # Any row with output shows that a failed write is not success; the
-    # table's LONG_INPUT, whose answers go out before the end of input is
-    # seen, shows it for a write that fails while the run goes on, and
-    # repeated past the output buffer (in main), for one that fails there.
-    full = harness.cannot_write(name)
-    to_full = [("output to a full disk: " + first[0], first[1], "", 1, full),
-               ("--help to a full disk", "", "", 1, full, ["--help"])]
-    if "LONG_INPUT" in table:
-        to_full.append(("long output to a full disk", table["LONG_INPUT"],
-                        "", 1, full))
-    return rows, to_full
-
-
-def small_stack(table):
-    """The first answered row under a 24 KiB stack.
-
-    Not under valgrind: it gives the program a main stack of at least a
-    megabyte whatever the limit, so there the row would prove nothing.
-    The sanitizers' build holds to it, and reports an overflow."""
-    if harness.WRAPPER:
-        return []
-    row = first_answered(table)
-    return [("under a 24 KiB stack: " + row[0],) + tuple(row[1:])]
-
-
-def at_once(table):
-    """The conversations that must be answered while the input stays open:
-    the first case of the table that is answered with status 0, and the
-    table's AT_ONCE."""
-    first = first_answered(table)
-    # The line break ends the case's last word, as more input would.
-    talks = [("answered while the input stays open: " + first[0],
-              [(harness.as_bytes(first[1]) + b"\n", first[2])])]
-    talks += [("answered while the input stays open: %d" % k, steps)
-              for k, steps in enumerate(table.get("AT_ONCE", []), 1)]
-    return talks
+                      ["--", "--strict"], ["--strict", "--", "--"])] + [
+        (FIXED, "--strict gets the usage line",
+         row("", "", 2, usage, ["--strict"])),
+        # --strict, alone or before a lone --: text where the first case
+        # would begin is bad input; its end and the mark stay as they are.
+        (READING, "--strict: " + first[0], row(*as_first, ["--strict"])),
+        (READING, "--strict --: " + first[0],
+         row(*as_first, ["--strict", "--"])),
+        (READING, "--strict, a byte-order mark at the start: " + first[0],
+         row(marked, *as_first[1:], ["--strict"])),
+        (READING, "--strict: text where the first case would begin",
+         row("\t end 1 2\n", "", 1,
+             re.compile(role + r'"end" is not a number\n'), ["--strict"])),
+        (READING, "--strict: endless text is bad input",
+         row(lambda exe: open("/dev/zero", "rb"), "", 1,
+             re.compile(role + r'"(\\000){20}\.\.\." is not a number\n'),
+             ["--strict"])),
+        # The input: a byte-order mark before the first case, as editors
+        # write it at the start of a file, is not a word; a read that fails
+        # is reported, after part of a mark too, whose bytes are waited for
+        # until they differ from it; NUL bytes without end are text where
+        # the first case would begin, and the run ends there, without
+        # reading the rest.
+        (READING, "a byte-order mark at the start: " + first[0],
+         row(marked, *as_first[1:])),
+        (READING, "unreadable input",
+         row(lambda exe: os.open(os.curdir, os.O_RDONLY), "", 1,
+             harness.cannot_read(name, errno.EISDIR))),
+        (READING, "a read that fails after part of a byte-order mark",
+         row(lambda exe: harness.read_fails_after(MARK[:2]), "", 1,
+             harness.cannot_read(name))),
+        (READING, "endless text ends the run",
+         row(lambda exe: open("/dev/zero", "rb"), "", 0, "")),
+        # The first case under a 24 KiB stack, as "ulimit -s 24" sets it;
+        # not under valgrind, which gives the program a main stack of at
+        # least a megabyte whatever the limit, so that there the row would
+        # prove nothing.  The sanitizers' build holds to it, and reports
+        # an overflow.
+        (EVERY, "under a 24 KiB stack: " + first[0],
+         lambda exe, title: [] if harness.WRAPPER else check(
+             exe, (title,) + tuple(first[1:]), stack=STACK)),
+        # Answers that come while the input stays open: the first case's,
+        # its last word ended by a line break as more input would, and the
+        # conversations of AT_ONCE; and those of an input that is
+        # non-blocking and empty at first.
+        (READING, "answered while the input stays open: " + first[0],
+         lambda exe, title: converse(
+             exe, title, [(harness.as_bytes(case) + b"\n", first[2])])),
+    ] + [(READING, "answered while the input stays open: %d" % k,
+          lambda exe, title, steps=steps: converse(exe, title, steps))
+         for k, steps in enumerate(table.get("AT_ONCE", []), 1)] + [
+        (READING, "a non-blocking input whose data comes after 0.2 s: "
+         + first[0], lambda exe, title: late_input(exe, table)),
+        (LONG, "LONG_INPUT in 40 pieces, each a block of its own",
+         lambda exe, title: blocks(exe, table)),
+        (LONG, "LONG_INPUT repeated past 64 KiB of answers, on one "
+         "non-blocking terminal for input and output",
+         lambda exe, title: one_terminal(exe, name, *long_repeated(exe))),
+        (LONG, "the rest of a file after a normal end",
+         lambda exe, title: handed_back(exe, table)),
+        # Output that must wait loses nothing.
+        (EVERY, "--help " + slowly,
+         lambda exe, title: slow_output(exe, title, "", ["--help"])),
+        (LONG, "LONG_INPUT " + slowly,
+         lambda exe, title: slow_output(exe, title, long, [])),
+        (FIXED, "the answer " + slowly,
+         lambda exe, title: slow_output(exe, title, "", [])),
+        # Output that cannot be written is not success: any row with
+        # output shows it; LONG_INPUT, whose answers go out before the end
+        # of input is seen, shows it for a write that fails while the run
+        # goes on, and repeated past the output buffer (in main), for one
+        # that fails there.
+        (EVERY, "output to a full disk: " + first[0],
+         row(case, "", 1, full, to_full=True)),
+        (EVERY, "--help to a full disk",
+         row("", "", 1, full, ["--help"], to_full=True)),
+        (LONG, "long output to a full disk",
+         row(long, "", 1, full, to_full=True)),
+        (LONG, "answers past the output buffer to a full disk",
+         row(lambda exe: long_repeated(exe)[0], "", 1, full, to_full=True)),
+    ]
 
 
 def converse(exe, title, steps):
@@ -282,28 +326,20 @@ def blocks(exe, table):
     return False
 
 
-def waiting_output(exe, table):
+def slow_output(exe, title, stdin, args):
     """Answers that find a non-blocking output full are waited for, not
     lost: the program's output pipe is full when it starts, then read
     slowly."""
-    runs = [("--help", "", ["--help"])]
-    if "LONG_INPUT" in table:
-        runs.append(("LONG_INPUT", table["LONG_INPUT"], []))
-    elif not table.get("READS_INPUT", True):
-        runs.append(("the answer", "", []))
-    oks = []
-    for title, stdin, args in runs:
-        want = harness.run(exe, stdin, args)[1]
-        got = harness.run_slow_output(exe, stdin, args)
-        oks.append(got == (0, want, b""))
-        if not oks[-1]:
-            print("FAIL %s to a non-blocking pipe, full at the start and "
-                  "read slowly" % title)
-            print("  status: want 0, got %s" % harness.status_text(got[0]))
-            harness.report("stdout", want, got[1])
-            if got[2]:
-                print("  --- stderr\n" + harness.indent(harness.show(got[2])))
-    return oks
+    want = harness.run(exe, stdin, args)[1]
+    got = harness.run_slow_output(exe, stdin, args)
+    if got == (0, want, b""):
+        return True
+    print("FAIL " + title)
+    print("  status: want 0, got %s" % harness.status_text(got[0]))
+    harness.report("stdout", want, got[1])
+    if got[2]:
+        print("  --- stderr\n" + harness.indent(harness.show(got[2])))
+    return False
 
 
 def repeated(exe, table):
@@ -387,24 +423,11 @@ def main():
     exe, path = sys.argv[1:]
     name = os.path.basename(exe)
     table = runpy.run_path(path)
-    own, to_full = conventions(name, table, path)
-    if "LONG_INPUT" in table:
-        long_data, long_want = repeated(exe, table)
-        to_full.append(("answers past the output buffer to a full disk",
-                        long_data, "", 1, harness.cannot_write(name)))
-    oks = [check(exe, row) for row in list(table["CASES"]) + own]
-    oks += [check(exe, row, stack=STACK) for row in small_stack(table)]
-    if table.get("READS_INPUT", True):
-        oks += [converse(exe, title, steps)
-                for title, steps in at_once(table)]
-        oks.append(late_input(exe, table))
-        if "LONG_INPUT" in table:
-            oks.append(blocks(exe, table))
-            oks += one_terminal(exe, name, long_data, long_want)
-            oks += handed_back(exe, table)
-    oks += waiting_output(exe, table)
-    with open("/dev/full", "wb") as full:
-        oks += [check(exe, row, full) for row in to_full]
+    oks = [check(exe, case) for case in table["CASES"]]
+    for programs, title, run in conventions(name, table, path):
+        if holds_for(programs, table):
+            passed = run(exe, title)
+            oks += passed if isinstance(passed, list) else [passed]
     harness.finish(oks.count(True), oks.count(False))
 
 

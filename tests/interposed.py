@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""The input and output layer's rarer system-call answers, through a
+preloaded library (tests/interpose.cpp), byte for byte.
+
+usage: interposed.py EXE TABLE LIBRARY
+
+A program that installs no signal handler never sees EINTR, and a pipe
+seldom cuts a byte-order mark, so the layer's retries and its wait for the
+rest of a mark are reached here: the first read of standard input, the
+first write to standard output and to standard error, and the first
+poll(2), made while the input or the output waits, each fail with EINTR,
+and the program answers as it does without them; with reads of one byte,
+a byte-order mark before the first case of the table (its first answered
+row, as the case table's conventions take it) is waited for and skipped,
+and a mark cut short is text where a case would begin.  Every run must show
+in the library's log that the change reached the program.
+
+A program linked statically loads no library, so there the test says that
+it is skipped and exits 77 (CTest's skip); a wrapper run by qemu-user is
+given the library for the program it runs, not for itself.
+"""
+
+import contextlib
+import os
+import re
+import runpy
+import struct
+import sys
+import tempfile
+
+import casetable
+import harness
+
+MARK = b"\xef\xbb\xbf"
+
+
+def dynamic(exe):
+    """Whether exe names a program interpreter, the dynamic linker that
+    preloads libraries (a static-pie program names none)."""
+    with open(exe, "rb") as f:
+        head = f.read(64)
+        if head[:4] != b"\x7fELF":
+            sys.exit("%s is not an ELF program" % exe)
+        order = "<" if head[5] == 1 else ">"
+        if head[4] == 2:
+            phoff, = struct.unpack_from(order + "Q", head, 0x20)
+            size, count = struct.unpack_from(order + "HH", head, 0x36)
+        else:
+            phoff, = struct.unpack_from(order + "I", head, 0x1C)
+            size, count = struct.unpack_from(order + "HH", head, 0x2A)
+        f.seek(phoff)
+        table = f.read(size * count)
+    return any(struct.unpack_from(order + "I", table, k * size)[0] == 3
+               for k in range(count))  # PT_INTERP
+
+
+@contextlib.contextmanager
+def interposed(library, log, **settings):
+    """Programs run in this block get library, set by settings (SUITE_EINTR,
+    SUITE_READ_MAX), and note what it changed in log."""
+    saved = dict(os.environ)
+    if harness.WRAPPER and os.path.basename(
+            harness.WRAPPER[0]).startswith("qemu-"):
+        os.environ["QEMU_SET_ENV"] = "LD_PRELOAD=" + library
+    else:
+        os.environ["LD_PRELOAD"] = library
+    # AddressSanitizer wants to come first, which a preloaded library does.
+    os.environ["ASAN_OPTIONS"] = ":".join(
+        filter(None, [saved.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    os.environ["SUITE_INTERPOSE_LOG"] = log
+    os.environ.update({"SUITE_" + k: str(v) for k, v in settings.items()})
+    open(log, "w").close()
+    try:
+        yield
+    finally:
+        os.environ.clear()
+        os.environ.update(saved)
+
+
+def checks(name, table):
+    """(title, settings, what the log must show, how the program is run,
+    stdin, args, want as (status, stdout, stderr)) for each run."""
+    reads = table.get("READS_INPUT", True)
+    first = casetable.first_answered(table)
+    stdin = harness.as_bytes(first[1]) if reads else b""
+    answer = (0, harness.as_bytes(first[2]), b"")
+    usage = "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
+    rows = [
+        ("the first write to standard output", {"EINTR": "write1"},
+         "write1", harness.run, stdin, [], answer),
+        ("the first write to standard error: a usage message",
+         {"EINTR": "write2"}, "write2", harness.run, b"", ["extra"],
+         (2, b"", usage.encode())),
+        ("poll while a non-blocking output is full",
+         {"EINTR": "poll"}, "poll", harness.run_slow_output, stdin, [],
+         answer),
+    ]
+    if not reads:
+        return rows
+    text = re.compile(r'%s: line 1: [^\n"]+ "\\357\\273[^"]*" is not a '
+                      r"number\n" % name)
+    return rows + [
+        ("the first read", {"EINTR": "read"}, "read", harness.run, stdin,
+         [], answer),
+        ("poll while a non-blocking input is empty", {"EINTR": "poll"},
+         "poll", late, stdin, [], answer),
+        ("a byte-order mark, one byte a read", {"READ_MAX": 1}, "read cut",
+         harness.run, MARK + stdin, [], answer),
+        ("a byte-order mark cut short, one byte a read", {"READ_MAX": 1},
+         "read cut", harness.run, MARK[:2] + stdin, [], (0, b"", b"")),
+        ("a byte-order mark cut short, one byte a read, --strict",
+         {"READ_MAX": 1}, "read cut", harness.run, MARK[:2] + stdin,
+         ["--strict"], (1, b"", text)),
+    ]
+
+
+def late(exe, stdin, args):
+    assert not args
+    return harness.run_late(exe, stdin)
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit("usage: interposed.py EXE TABLE LIBRARY")
+    exe, path, library = sys.argv[1:]
+    name = os.path.basename(exe)
+    if not dynamic(exe):
+        print("SKIPPED: %s is linked statically and loads no library, so "
+              "its rarer system-call answers are not tested here" % name)
+        sys.exit(77)
+    oks = []
+    with tempfile.TemporaryDirectory() as tmp:
+        log = os.path.join(tmp, "log")
+        for title, settings, shows, how, stdin, args, want in checks(
+                name, runpy.run_path(path)):
+            with interposed(os.path.abspath(library), log, **settings):
+                status, out, err = how(exe, stdin, args)
+            with open(log) as f:
+                noted = f.read().splitlines()
+            reached = shows in noted
+            right = (status == want[0] and out == want[1]
+                     and harness.stderr_matches(want[2], err))
+            oks.append(reached and right)
+            if oks[-1]:
+                continue
+            print("FAIL %s: %s" % (", ".join(
+                "%s=%s" % s for s in settings.items()), title))
+            if args:
+                print("  --- arguments: %s" % " ".join(args))
+            print("  --- stdin\n" + harness.indent(harness.show(stdin, 20)))
+            if not reached:
+                print("  the library did not reach the program: its log "
+                      "has %s, not %r" % (noted, shows))
+            if status != want[0]:
+                print("  status: want %s, got %s"
+                      % (want[0], harness.status_text(status)))
+            if out != want[1]:
+                harness.report("stdout", want[1], out)
+            if not harness.stderr_matches(want[2], err):
+                print("  stderr: want%s\n  got\n%s" % (
+                    casetable.shown_err(want[2]),
+                    harness.indent(harness.show(err))))
+    harness.finish(oks.count(True), oks.count(False))
+
+
+if __name__ == "__main__":
+    main()
