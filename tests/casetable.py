@@ -29,8 +29,8 @@ rest, the bytes after the last number used, for the next reader.
 Besides the table, every program is held to the conventions that the
 nine share, each made from the table's first answered row where it needs
 a case: --help writes the usage line, the NAME line of the program's
-manual page (NAME/NAME.1 beside the table's directory) and a pointer to
-the page; --version writes the version of the top CMakeLists.txt; a lone
+manual page (NAME/NAME.1 beside the table's directory), for a reading
+program the first sentence of its DESCRIPTION, and a pointer to the page; --version writes the version of the top CMakeLists.txt; a lone
 "--" is no argument; a reading program takes --strict, alone or before a
 lone "--", and then text where the first case would begin is bad input,
 while its end and the byte-order mark stay as they are; any other
@@ -144,6 +144,23 @@ def page_name_line(name, table_path):
     return " ".join(text)
 
 
+def page_first_sentence(name, table_path):
+    """The first sentence of the page's DESCRIPTION, which says what one
+    case is: its text lines up to the first that ends a sentence."""
+    page = os.path.join(os.path.dirname(os.path.dirname(
+        os.path.abspath(table_path))), name + ".1")
+    with open(page, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    text = []
+    for line in lines[lines.index(".SH DESCRIPTION") + 1:]:
+        if line.startswith("."):
+            break
+        text.append(manpage.plain(line))
+        if line.endswith("."):
+            return " ".join(text)
+    return "(no sentence opens the DESCRIPTION of %s.1)" % name
+
+
 def version():
     """The suite's version, as project() in the top CMakeLists.txt says."""
     with open(os.path.join(TOP, "CMakeLists.txt"), encoding="utf-8") as f:
@@ -156,8 +173,9 @@ def conventions(name, table, table_path):
     reads = table.get("READS_INPUT", True)
     usage = "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
     first = first_answered(table)
-    help_text = "%s%s\nSee the manual page %s(1).\n" % (
-        usage, page_name_line(name, table_path), name)
+    help_text = "%s%s\n%sSee the manual page %s(1).\n" % (
+        usage, page_name_line(name, table_path),
+        page_first_sentence(name, table_path) + "\n" if reads else "", name)
     rows = [
         ("--help", "", help_text, 0, "", ["--help"]),
         ("--version", "", "%s (numfilters) %s\n" % (name, version()), 0, "",
