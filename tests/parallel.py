@@ -18,8 +18,9 @@ of the section that opens with "# NAME.awk:"), then its plain command on
 what that wrote, cut in parts of 1M; REALISTIC's inputs, sizes mixed over
 the limits with a set share of matrices whose rows look like a case's first
 line, must give one run's bytes so, and must each fail the --recstart
-split, to show that they are the inputs that need the route; the first of
-them with a byte-order mark, CRLF line ends and a trailer too.
+split, to show that they are the inputs that need the route; the rewrite
+must write one line a case (a trailer on one more); the first of them with
+a byte-order mark, CRLF line ends and a trailer too.
 The machines of -S are played by a stand-in for ssh that runs the command
 here.  Exits 77, which CTest counts as skipped, where parallel is missing.
 """
@@ -183,7 +184,7 @@ def realistic(program, seed, share):
     mixed over the limits, share of them those whose rows look like a
     case's first line to the --recstart split: minpath's of two columns,
     whose rows read as counts, and maxrect's of one cell, whose value reads
-    as a size."""
+    as a size.  Returns the text and the number of cases."""
     rng = random.Random("%s realistic %d" % (program, seed))
     out, total = [], 0
     while total < 8 << 20:
@@ -201,7 +202,7 @@ def realistic(program, seed, share):
         text = "".join(line + "\n" for line in lines)
         out.append(text)
         total += len(text)
-    return "".join(out).encode()
+    return "".join(out).encode(), len(out)
 
 
 # The generated inputs by name, each made when a case first needs it.
@@ -402,10 +403,11 @@ def route(commands, awk, program, share, seeds, recstart, bindir, env, tmp,
         name = "%s, any layout, seed %d%s" % (
             program, seed, ", a byte-order mark, CRLF and a trailer"
             if edited else "")
-        data = realistic(program, seed, share)
+        data, count = realistic(program, seed, share)
         if edited:
             data = (b"\xef\xbb\xbf" + data.replace(b"\n", b"\r\n")
                     + b"total\r\n1 2 3\r\n")
+            count += 1
         with open(path, "wb") as f:
             f.write(data)
         with open(path, "rb") as f:
@@ -428,6 +430,12 @@ def route(commands, awk, program, share, seeds, recstart, bindir, env, tmp,
                             % p.stderr[:300])
         if len(jobs) < 2:
             problems.append("the input went to %d process(es)" % len(jobs))
+        # Each case on a line of its own, and the trailer on one more.
+        with open(os.path.join(tmp, "onecase.in"), "rb") as f:
+            lines = f.read().count(b"\n")
+        if lines != count:
+            problems.append("the rewrite wrote %d lines for %d cases"
+                            % (lines, count))
         if problems or got != want:
             print("FAIL %s: %s" % (name, command))
             for problem in problems:
