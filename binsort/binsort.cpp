@@ -23,10 +23,15 @@
 #include <poll.h>
 #include <unistd.h>
 
-/* The name that messages begin with, and what --help says it answers. */
+/*
+ * The name that messages begin with, what --help says it answers, and what
+ * it says one case is: the first sentence of the page's DESCRIPTION.
+ */
 constexpr char progname[] = "binsort";
 constexpr char purpose[]
     = "assignment of three kinds of item to three bins that moves fewest items";
+constexpr char onecase[] = "Each case is nine counts: the B, G and C items of "
+			   "bins 0, 1 and 2 in turn.";
 
 constexpr int32_t kinds = 3;
 constexpr int32_t bins = 3;
@@ -562,6 +567,8 @@ arguments(int argc, char **argv)
 	char text[256];
 	int len;
 
+	static_assert(3 * sizeof progname + sizeof purpose + sizeof onecase + 64
+	    <= sizeof text);
 	strict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;
 	argc -= strict;
 	argv += strict;
@@ -569,9 +576,9 @@ arguments(int argc, char **argv)
 		return -1;
 	if (!strict && argc == 2 && std::strcmp(argv[1], "--help") == 0)
 		len = std::snprintf(text, sizeof text,
-		    "usage: %s [--strict] < input\n%s - %s\n"
+		    "usage: %s [--strict] < input\n%s - %s\n%s\n"
 		    "See the manual page %s(1).\n",
-		    progname, progname, purpose, progname);
+		    progname, progname, purpose, onecase, progname);
 	else if (!strict && argc == 2 && std::strcmp(argv[1], "--version") == 0)
 		len = std::snprintf(text, sizeof text, "%s (numfilters) %s\n",
 		    progname, NUMFILTERS_VERSION);

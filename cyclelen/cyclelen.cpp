@@ -22,10 +22,15 @@
 #include <poll.h>
 #include <unistd.h>
 
-/* The name that messages begin with, and what --help says it answers. */
+/*
+ * The name that messages begin with, what --help says it answers, and what
+ * it says one case is: the first sentence of the page's DESCRIPTION.
+ */
 constexpr char progname[] = "cyclelen";
 constexpr char purpose[]
     = "longest 3n+1 cycle length over a range of start values";
+constexpr char onecase[] = "Each case is a pair of bounds, in either order, of "
+			   "a range of start values.";
 
 /*
  * The start values whose sequence runs into 0, in signed order.  In 32-bit
@@ -586,6 +591,8 @@ arguments(int argc, char **argv)
 	char text[256];
 	int len;
 
+	static_assert(3 * sizeof progname + sizeof purpose + sizeof onecase + 64
+	    <= sizeof text);
 	strict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;
 	argc -= strict;
 	argv += strict;
@@ -593,9 +600,9 @@ arguments(int argc, char **argv)
 		return -1;
 	if (!strict && argc == 2 && std::strcmp(argv[1], "--help") == 0)
 		len = std::snprintf(text, sizeof text,
-		    "usage: %s [--strict] < input\n%s - %s\n"
+		    "usage: %s [--strict] < input\n%s - %s\n%s\n"
 		    "See the manual page %s(1).\n",
-		    progname, progname, purpose, progname);
+		    progname, progname, purpose, onecase, progname);
 	else if (!strict && argc == 2 && std::strcmp(argv[1], "--version") == 0)
 		len = std::snprintf(text, sizeof text, "%s (numfilters) %s\n",
 		    progname, NUMFILTERS_VERSION);

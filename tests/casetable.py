@@ -122,6 +122,23 @@ def page_name_line(name, table_path):
     return " ".join(text)
 
 
+def page_first_sentence(name, table_path):
+    """The first sentence of the page's DESCRIPTION, which says what one
+    case is: its text lines up to the first that ends a sentence."""
+    page = os.path.join(os.path.dirname(os.path.dirname(
+        os.path.abspath(table_path))), name + ".1")
+    with open(page, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    text = []
+    for line in lines[lines.index(".SH DESCRIPTION") + 1:]:
+        if line.startswith("."):
+            break
+        text.append(manpage.plain(line))
+        if line.endswith("."):
+            return " ".join(text)
+    return "(no sentence opens the DESCRIPTION of %s.1)" % name
+
+
 def version():
     """The suite's version, as project() in the top CMakeLists.txt says."""
     with open(os.path.join(TOP, "CMakeLists.txt"), encoding="utf-8") as f:
@@ -164,8 +181,9 @@ def conventions(name, table, table_path):
     reads = table.get("READS_INPUT", True)
     usage = "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
     first = first_answered(table)
-    help_text = "%s%s\nSee the manual page %s(1).\n" % (
-        usage, page_name_line(name, table_path), name)
+    help_text = "%s%s\n%sSee the manual page %s(1).\n" % (
+        usage, page_name_line(name, table_path),
+        page_first_sentence(name, table_path) + "\n" if reads else "", name)
     case, as_first = first[1], first[1:5]  # its stdin, stdout, status, stderr
     marked = MARK + harness.as_bytes(case)
     # Text where a case would begin is reported as any word that is not a
@@ -183,8 +201,9 @@ def conventions(name, table, table_path):
     slowly = "to a non-blocking pipe, full at the start and read slowly"
     return [
         # The arguments: --help writes the usage line, the NAME line of the
-        # program's manual page (NAME/NAME.1 beside the table's directory)
-        # and a pointer to the page; --version the version of the top
+        # program's manual page (NAME/NAME.1 beside the table's directory),
+        # for a reading program the first sentence of its DESCRIPTION, and a
+        # pointer to the page; --version the version of the top
         # CMakeLists.txt; anything else gets the usage line and status 2.
         (EVERY, "--help", row("", help_text, 0, "", ["--help"])),
         (EVERY, "--version",

@@ -62,8 +62,8 @@ DIFFERENCES = {
 # writes.
 WRITER_DIFFERENCES = {
     "arguments": (
-        "reads no input, so it takes no --strict and its usage line names "
-        "neither",
+        "reads no input, so it takes no --strict, its usage line names "
+        "neither, and --help has no case to describe",
         [(" asks for the run, and so does either\n * after --strict; --help "
           "and --version, alone, are answered at once.\n * Returns the exit "
           "status, or -1 to run.",
@@ -71,6 +71,9 @@ WRITER_DIFFERENCES = {
           "once.  Returns the exit status, or -1 to run."),
          ('\tstrict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;\n'
           "\targc -= strict;\n\targv += strict;\n", ""),
+         ("\tstatic_assert(3 * sizeof progname + sizeof purpose + sizeof "
+          "onecase + 64\n\t    <= sizeof text);\n", ""),
+         ("%s - %s\\n%s\\n", "%s - %s\\n"), ("purpose, onecase,", "purpose,"),
          ("!strict && ", ""), ("!strict && ", ""),
          (" [--strict] < input\\n", "\\n"),
          (" [--strict] < input\\n", "\\n")]),

@@ -4,14 +4,23 @@
 usage: parallel.py BINDIR PAGE
 
 Reads the commands of PAGE's LARGE INPUTS section (the lines of its
-.EX/.EE blocks that run parallel) and runs the ones that the table below
-names, by sh with the programs of BINDIR first on PATH (as the manual page
+.EX/.EE blocks that run parallel or awk) and runs the ones that the table
+below names, by sh with the programs of BINDIR first on PATH (as the manual page
 test puts them there), on generated input of a few megabytes, the program
 of the command replaced by the program of the case.
 A case that splits safely must write exactly what one run of the program
 writes, with status 0, nothing on standard error and more than one part;
 a case with a bad case in its middle must end with the status it names.
 Every reading program of the build (tests/programs.py) must have a case.
+The matrices of minpath and maxrect, one row to a line, go through the
+page's route for any layout: its awk program for the program (an .EX block
+of the section that opens with "# NAME.awk:"), then its plain command on
+what that wrote, cut in parts of 1M; REALISTIC's inputs, sizes mixed over
+the limits with a set share of matrices whose rows look like a case's first
+line, must give one run's bytes so, and must each fail the --recstart
+split, to show that they are the inputs that need the route; the rewrite
+must write one line a case (a trailer on one more); the first of them with
+a byte-order mark, CRLF line ends and a trailer too.
 The machines of -S are played by a stand-in for ssh that runs the command
 here.  Exits 77, which CTest counts as skipped, where parallel is missing.
 """
@@ -64,9 +73,29 @@ def page_commands(page):
             block = True
         elif line.startswith(".EE"):
             block = False
-        elif section and block and "parallel " in line:
+        elif section and block and ("parallel " in line
+                                     or line.startswith("awk ")):
             commands.append(manpage.plain(line))
     return commands
+
+
+def page_awk(page):
+    """The awk programs of the page's LARGE INPUTS section, by file name:
+    each an .EX block whose first line is "# NAME.awk: ..."."""
+    found, section, block = {}, False, None
+    for line in open(page, encoding="utf-8").read().splitlines():
+        if line.startswith(".SH"):
+            section = line.split(None, 1)[1:] == ["LARGE INPUTS"]
+        elif section and line.startswith(".EX"):
+            block = []
+        elif line.startswith(".EE"):
+            m = block and re.match(r"# (\w+\.awk):", block[0])
+            if m:
+                found[m.group(1)] = "".join(b + "\n" for b in block)
+            block = None
+        elif block is not None:
+            block.append(manpage.plain(line))
+    return found
 
 
 def matrix(rng, rows, columns):
@@ -146,19 +175,34 @@ def minpath_any(rng):
     return minpath_case(rng, rng.randint(*limits.minpath.columns))
 
 
-def minpath_not_two(rng):
-    # A row of two weights would pass for the counts of a case.
-    lo, hi = limits.minpath.columns
-    return minpath_case(rng, rng.choice([n for n in range(lo, hi + 1)
-                                         if n != 2]))
-
-
 def maxrect_any(rng):
     return maxrect_case(rng, rng.choice([1, 1, 2, rng.randint(1, 30)]))
 
 
-def maxrect_not_one(rng):
-    return maxrect_case(rng, rng.randint(2, 30))
+def realistic(program, seed, share):
+    """About 8 MB of matrices of small weights, one row to a line, sizes
+    mixed over the limits, share of them those whose rows look like a
+    case's first line to the --recstart split: minpath's of two columns,
+    whose rows read as counts, and maxrect's of one cell, whose value reads
+    as a size.  Returns the text and the number of cases."""
+    rng = random.Random("%s realistic %d" % (program, seed))
+    out, total = [], 0
+    while total < 8 << 20:
+        if program == "minpath":
+            rows = rng.randint(*limits.minpath.rows)
+            columns = (2 if rng.random() < share
+                       else rng.randint(*limits.minpath.columns))
+            lines = ["%d %d" % (rows, columns)]
+        else:
+            rows = columns = (1 if rng.random() < share
+                              else rng.randint(*limits.maxrect.size))
+            lines = ["%d" % rows]
+        lines += [" ".join(str(rng.randrange(1000)) for _ in range(columns))
+                  for _ in range(rows)]
+        text = "".join(line + "\n" for line in lines)
+        out.append(text)
+        total += len(text)
+    return "".join(out).encode(), len(out)
 
 
 # The generated inputs by name, each made when a case first needs it.
@@ -172,10 +216,8 @@ INPUTS = {
     "elimstep": lambda: numbers("elimstep", *limits.elimstep.count, 1500),
     "factexp": lambda: numbers("factexp", 1, limits.factexp.n[1], 20000)
     + b"0\n",
-    "minpath.rows": lambda: cases(minpath_not_two, 1500),
     "minpath.line": lambda: cases(minpath_any, 1500, "line"),
     "minpath.blank": lambda: cases(minpath_any, 1500, "blank"),
-    "maxrect.rows": lambda: cases(maxrect_not_one, 2000),
     "maxrect.line": lambda: cases(maxrect_any, 2000, "line"),
     "maxrect.blank": lambda: cases(maxrect_any, 2000, "blank"),
 }
@@ -185,19 +227,16 @@ INPUTS = {
 # the input, and the status that parallel must end with (0: the answers
 # of one run, byte for byte).
 CASES = [
-    ("file, binsort", "-k cyclelen >", "binsort", "binsort", 0),
-    ("file, nthroot", "-k cyclelen >", "nthroot", "nthroot", 0),
-    ("file, cyclelen", "-k cyclelen >", "cyclelen", "cyclelen", 0),
-    ("file, elimstep", "-k cyclelen >", "elimstep", "elimstep", 0),
-    ("file, factexp", "-k cyclelen >", "factexp", "factexp", 0),
+    ("file, binsort", "--block -1 -k cyclelen >", "binsort", "binsort", 0),
+    ("file, nthroot", "--block -1 -k cyclelen >", "nthroot", "nthroot", 0),
+    ("file, cyclelen", "--block -1 -k cyclelen >", "cyclelen", "cyclelen", 0),
+    ("file, elimstep", "--block -1 -k cyclelen >", "elimstep", "elimstep", 0),
+    ("file, factexp", "--block -1 -k cyclelen >", "factexp", "factexp", 0),
+    ("file, a few parts a process", "--block -4", "cyclelen", "cyclelen", 0),
     ("stream, binsort", "--block 10M", "binsort", "binsort.stream", 0),
     ("stream, elimstep", "--block 2k", "elimstep", "elimstep", 0),
     ("machines, elimstep", "-S ", "elimstep", "elimstep", 0),
     ("machines, cyclelen", "-S ", "cyclelen", "cyclelen", 0),
-    ("minpath, counts and rows on lines", "\\d+ \\d+\\n", "minpath",
-     "minpath.rows", 0),
-    ("maxrect, size and rows on lines", "'\\d+\\n'", "maxrect",
-     "maxrect.rows", 0),
     ("minpath, a case to a line", "-k maxrect >", "minpath", "minpath.line",
      0),
     ("maxrect, a case to a line", "-k maxrect >", "maxrect", "maxrect.line",
@@ -208,11 +247,25 @@ CASES = [
      "maxrect.blank", 0),
     ("a bad case in the middle, --halt", "--halt now,fail=1", "binsort",
      "binsort.bad", 1),
-    ("a bad case in the middle, no --halt", "-k cyclelen >", "binsort",
-     "binsort.bad", 1),
+    ("a bad case in the middle, no --halt", "--block -1 -k cyclelen >",
+     "binsort", "binsort.bad", 1),
     ("text in the middle, --strict", "--strict >", "binsort",
      "binsort.text", 1),
 ]
+
+# program, the share of matrices whose rows look like a case's first line,
+# the seeds, and the --recstart split that such rows mislead.
+REALISTIC = [
+    ("minpath", 0.8, (1, 2, 3),
+     "parallel --pipepart -a cases.in --block 1M -k --regexp --recend '\\n' "
+     "--recstart '\\d+ \\d+\\n' minpath > answers"),
+    ("maxrect", 0.997, (6, 8, 9),
+     "parallel --pipepart -a cases.in --block 1M -k --regexp --recend '\\n' "
+     "--recstart '\\d+\\n' maxrect > answers"),
+]
+# The route's two commands on the page: the rewrite and the split of what
+# it wrote.
+REWRITE, SPLIT = "awk -f minpath.awk ", "-a onecase.in "
 
 
 def main():
@@ -222,7 +275,7 @@ def main():
     if not shutil.which("parallel"):
         print("skipped: GNU parallel is not installed")
         sys.exit(SKIPPED)
-    commands = page_commands(page)
+    commands, awk = page_commands(page), page_awk(page)
     tmp = tempfile.mkdtemp(prefix="parallel.")
     ssh = os.path.join(tmp, "ssh")
     with open(ssh, "w") as f:
@@ -235,7 +288,8 @@ def main():
     single = {}
     passed = failed = 0
     for command in commands:
-        if not any(key in command for _, key, _, _, _ in CASES):
+        if not any(key in command for key in [c[1] for c in CASES]
+                   + [REWRITE, SPLIT]):
             print("FAIL no case runs the command %r" % command)
             failed += 1
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -268,14 +322,7 @@ def main():
         command = (command.replace("generate |", "cat cases.in |")
                    .replace("cases.in", shlex.quote(path))
                    .replace("answers", shlex.quote(answers)))
-        p = subprocess.run(["sh", "-c", command], env=env, cwd=tmp,
-                           stdin=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                           timeout=harness.TIMEOUT)
-        with open(answers, "rb") as f:
-            got = f.read()
-        with open(log) as f:
-            jobs = [line.split("\t") for line in f.read().splitlines()[1:]]
-        os.remove(log)
+        p, got, jobs = split(command, env, tmp, answers, log)
         problems = []
         if one_status != (1 if status else 0):
             problems.append("one run ended with status %s"
@@ -302,8 +349,102 @@ def main():
                 harness.report("answers against one run", want, got)
         else:
             passed += 1
+    for program, share, seeds, recstart in REALISTIC:
+        ok = route(commands, awk, program, share, seeds, recstart, bindir,
+                   env, tmp, log)
+        passed += ok
+        failed += len(seeds) + 1 - ok
     shutil.rmtree(tmp)
     harness.finish(passed, failed)
+
+
+def split(command, env, tmp, answers, log):
+    """Runs a command of the page: how it ended, the answers it wrote and
+    the parts of parallel's job log."""
+    p = subprocess.run(["sh", "-c", command], env=env, cwd=tmp,
+                       stdin=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                       timeout=harness.TIMEOUT)
+    with open(answers, "rb") as f:
+        got = f.read()
+    jobs = []
+    if os.path.exists(log):
+        with open(log) as f:
+            jobs = [line.split("\t") for line in f.read().splitlines()[1:]]
+        os.remove(log)
+    return p, got, jobs
+
+
+def route(commands, awk, program, share, seeds, recstart, bindir, env, tmp,
+          log):
+    """The page's route for any layout on program's realistic inputs, in
+    parts of 1M: the number of seeds that pass."""
+    rewrite = [c for c in commands if c.startswith(REWRITE)]
+    chosen = [c for c in commands if SPLIT in c]
+    script = program + ".awk"
+    if len(rewrite) != 1 or len(chosen) != 1 or script not in awk:
+        print("FAIL %s: the page gives %d rewrites, %d splits of what they "
+              "write and %s" % (program, len(rewrite), len(chosen),
+                                "%s" % script if script in awk
+                                else "no " + script))
+        return 0
+    with open(os.path.join(tmp, script), "w") as f:
+        f.write(awk[script])
+    path = os.path.join(tmp, "cases.in")
+    answers = os.path.join(tmp, "answers")
+    command = (rewrite[0].replace("minpath.awk", script)
+               + " && " + re.sub(r"\w+ > answers$", program + " > answers",
+                                 chosen[0]).replace("--block -1",
+                                                    "--block 1M"))
+    ok = 0
+    # The first seed once more as an editor may save it: a byte-order
+    # mark, CRLF line ends and a trailer that ends the run.
+    runs = [(seed, False) for seed in seeds] + [(seeds[0], True)]
+    for seed, edited in runs:
+        name = "%s, any layout, seed %d%s" % (
+            program, seed, ", a byte-order mark, CRLF and a trailer"
+            if edited else "")
+        data, count = realistic(program, seed, share)
+        if edited:
+            data = (b"\xef\xbb\xbf" + data.replace(b"\n", b"\r\n")
+                    + b"total\r\n1 2 3\r\n")
+            count += 1
+        with open(path, "wb") as f:
+            f.write(data)
+        with open(path, "rb") as f:
+            one_status, want, _ = harness.run(os.path.join(bindir, program),
+                                              f, [])
+        problems = []
+        if one_status != 0:
+            problems.append("one run ended with status %s"
+                            % harness.status_text(one_status))
+        p, got, _ = split(recstart, env, tmp, answers, log)
+        if not edited and p.returncode == 0 and got == want:
+            problems.append("the --recstart split gave one run's answers: "
+                            "the input does not need the route")
+        p, got, jobs = split(command, env, tmp, answers, log)
+        if p.returncode != 0:
+            problems.append("the route ended with status %d: %r"
+                            % (p.returncode, p.stderr[:300]))
+        elif p.stderr:
+            problems.append("the route wrote on standard error: %r"
+                            % p.stderr[:300])
+        if len(jobs) < 2:
+            problems.append("the input went to %d process(es)" % len(jobs))
+        # Each case on a line of its own, and the trailer on one more.
+        with open(os.path.join(tmp, "onecase.in"), "rb") as f:
+            lines = f.read().count(b"\n")
+        if lines != count:
+            problems.append("the rewrite wrote %d lines for %d cases"
+                            % (lines, count))
+        if problems or got != want:
+            print("FAIL %s: %s" % (name, command))
+            for problem in problems:
+                print("  " + problem)
+            if got != want:
+                harness.report("answers against one run", want, got)
+        else:
+            ok += 1
+    return ok
 
 
 if __name__ == "__main__":
