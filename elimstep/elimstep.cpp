@@ -77,6 +77,9 @@ count(const uint8_t *item, int32_t len)
 	return 1;
 }
 
+/* A count of 0 ends the run: readnum takes it beside 13 to 100. */
+constexpr bool takezero = true;
+
 /* The input and output layer: one text in every program that reads input. */
 
 /*
@@ -358,11 +361,11 @@ convert(const char *at, int64_t *v)
 	return p;
 }
 
-/* Whether readnum takes a number: in lo to hi, or 0, which ends the run. */
+/* Whether readnum takes a number: in lo to hi, or a 0 that ends the run. */
 static bool
 inrange(int64_t value, int64_t lo, int64_t hi)
 {
-	return (value >= lo && value <= hi) || value == 0;
+	return (value >= lo && value <= hi) || (takezero && value == 0);
 }
 
 /*
@@ -472,18 +475,18 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 static const char *
 show()
 {
-	static char text[shown * 4 + 4];
+	static char escaped[shown * 4 + 4];
 	int32_t at = 0;
 
 	for (int32_t k = 0; k < wordlen && k < shown; k++) {
 		unsigned char c = static_cast<unsigned char>(word[k]);
 		if (c > ' ' && c < 127 && c != '"' && c != '\\')
-			text[at++] = static_cast<char>(c);
+			escaped[at++] = static_cast<char>(c);
 		else
-			at += std::snprintf(text + at, 5, "\\%03o", c);
+			at += std::snprintf(escaped + at, 5, "\\%03o", c);
 	}
-	std::strcpy(text + at, wordlen > shown ? "..." : "");
-	return text;
+	std::strcpy(escaped + at, wordlen > shown ? "..." : "");
+	return escaped;
 }
 
 /*

@@ -509,18 +509,18 @@ readnum(double *v)
 static const char *
 show()
 {
-	static char text[shown * 4 + 4];
+	static char escaped[shown * 4 + 4];
 	int32_t at = 0;
 
 	for (int32_t k = 0; k < wordlen && k < shown; k++) {
 		unsigned char c = static_cast<unsigned char>(word[k]);
 		if (c > ' ' && c < 127 && c != '"' && c != '\\')
-			text[at++] = static_cast<char>(c);
+			escaped[at++] = static_cast<char>(c);
 		else
-			at += std::snprintf(text + at, 5, "\\%03o", c);
+			at += std::snprintf(escaped + at, 5, "\\%03o", c);
 	}
-	std::strcpy(text + at, wordlen > shown ? "..." : "");
-	return text;
+	std::strcpy(escaped + at, wordlen > shown ? "..." : "");
+	return escaped;
 }
 
 /*

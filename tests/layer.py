@@ -36,13 +36,9 @@ OWN = "own"        # the program's own version: not compared
 ABSENT = "absent"  # the program has no such item
 
 # (program, item): (why, OWN, ABSENT, or the (old, new) replacements that
-# turn minpath's copy into the program's).
+# turn minpath's copy into the program's).  What differs between the
+# integer readers is declared before the banner, as takezero is.
 DIFFERENCES = {
-    ("elimstep", "inrange"): (
-        "a count of 0 ends the run, so it is taken beside 13 to 100",
-        [("in lo to hi. */", "in lo to hi, or 0, which ends the run. */"),
-         ("return value >= lo && value <= hi;",
-          "return (value >= lo && value <= hi) || value == 0;")]),
     ("nthroot", "inrange"): (
         "its numbers are doubles with no limits of the program's own",
         ABSENT),
