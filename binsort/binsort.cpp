@@ -48,14 +48,16 @@ static const char tp[assignments][4]
 static const int32_t pos[assignments][kinds] = { { 0, 2, 1 }, { 0, 1, 2 },
 	{ 1, 2, 0 }, { 2, 1, 0 }, { 1, 0, 2 }, { 2, 0, 1 } };
 
+/* No number ends the run: readnum takes only those in range. */
+constexpr bool takezero = false;
+
 /* The input and output layer: one text in every program that reads input. */
 
 /*
- * Input comes in blocks of this size, with slack bytes after a block, so
- * that eight bytes can be loaded from anywhere in it.  A message shows at
- * most the first shown bytes of a word; wordcap bytes of it are kept, enough
- * for those past a sign and leading zeros, and for more significant digits
- * than any integer in range has.
+ * Input comes in blocks, with slack after a block so that eight bytes can be
+ * loaded from anywhere in it.  A message shows at most shown bytes of a
+ * word; wordcap bytes of it are kept: those past a sign and leading zeros,
+ * and more significant digits than any integer in range has.
  */
 constexpr size_t blocksize = 65536;
 constexpr size_t slack = 7;
@@ -97,9 +99,8 @@ static size_t outlen;
 static int writeerr;
 
 /*
- * Write all len bytes at from to descriptor fd: a partial write goes on with
- * the rest, and a descriptor left non-blocking by whoever opened it is
- * waited for, as a blocking write waits.  false, errno set, on a failure.
+ * Write all len bytes at from to fd, waiting on a non-blocking descriptor
+ * as a blocking write would.  false, errno set, on a failure.
  */
 static bool
 emit(int fd, const char *from, size_t len)
@@ -137,10 +138,7 @@ flushed()
 	return writeerr == 0;
 }
 
-/*
- * Write one answer, of at most outsize bytes; false if it cannot be
- * written.  It waits in outbuf until outbuf is full or is flushed.
- */
+/* Write one answer, of at most outsize bytes; false if it cannot be. */
 static bool
 put(const char *from, const char *to)
 {
@@ -153,9 +151,8 @@ put(const char *from, const char *to)
 }
 
 /*
- * Read what standard input has into inbuf from at on: the bytes read, 0 at
- * its end, -1 on a failure.  An input left non-blocking by whoever opened it
- * is waited for, as a blocking read waits.
+ * Read what standard input has into inbuf from at on, waiting as emit does:
+ * the bytes read, 0 at its end, -1 on a failure.
  */
 static ssize_t
 input(size_t at)
@@ -178,8 +175,8 @@ input(size_t at)
 /*
  * The next block, and its first byte.  Every answer so far goes out before
  * the wait for more input, so that none is held back while the input is.
- * Once an answer cannot be written nothing more is read: the input ends
- * there, and the failed write, its errno untouched, is what is reported.
+ * Once an answer cannot be written nothing more is read: the failed write,
+ * its errno untouched, is what is reported.
  */
 [[gnu::noinline]] static int
 refill()
@@ -248,51 +245,91 @@ digit(int c)
 	return c >= '0' && c <= '9';
 }
 
+/* The eight bytes from p on as one word, the first byte lowest. */
+static uint64_t
+load8(const char *p)
+{
+	uint64_t w = 0;
+	for (int32_t b = 0; b < 8; b++)
+		w |= static_cast<uint64_t>(static_cast<unsigned char>(p[b]))
+		    << (8 * b);
+	return w;
+}
+
+/*
+ * The top bit of every byte of w that is not a digit.  A byte is a digit
+ * when taking 0x30 from it and adding 0x46 to it both leave its top bit
+ * clear; borrows and carries start only at a byte that is not a digit and
+ * run only towards later bytes, so the lowest bit set marks the first such
+ * byte whatever follows it.
+ */
+static uint64_t
+nondigits(uint64_t w)
+{
+	constexpr uint64_t each = 0x0101010101010101;
+	return ((w - 0x30 * each) | (w + 0x46 * each)) & (0x80 * each);
+}
+
+/*
+ * The value of the first k digits of w, k from 1 to 8, by pairing: moved to
+ * the top bytes, each two neighbouring digits become one number (10a + b),
+ * then each two of those (100a + b), then the two fours (10000a + b).
+ */
+static uint64_t
+eightdigits(uint64_t w, int32_t k)
+{
+	constexpr uint64_t each = 0x0101010101010101;
+	uint64_t d = (w - 0x30 * each) << (64 - 8 * k);
+	d = (d * 10 + (d >> 8)) & 0x00ff00ff00ff00ff;
+	d = (d * 100 + (d >> 16)) & 0x0000ffff0000ffff;
+	return (d * 10000 + (d >> 32)) & 0xffffffff;
+}
+
+/*
+ * The value of the first k digits of w, k 1 or 2, with no pairing: the last
+ * digits of a number of nine or ten, which take 10% more CPU time paired,
+ * where most numbers are that long.
+ */
+static uint64_t
+twodigits(uint64_t w, int32_t k)
+{
+	constexpr uint64_t each = 0x0101010101010101;
+	uint64_t x = ((w - 0x30 * each) << (16 - 8 * k)) & 0xffff;
+	return (x & 0xff) * 10 + (x >> 8);
+}
+
 /*
  * The number that at points to, if it lies whole in the block with white
- * space after it: an optional minus and decimal digits, as from_chars reads
- * an int64_t, into *v.  Returns the byte after it, or nullptr for any other
- * word, one out of range, or one that runs to the end of the block.
- *
- * Eight bytes are taken at a time as one number, the first byte lowest.  A
- * byte is a digit when taking 0x30 from it and adding 0x46 to it both leave
- * its top bit clear; borrows and carries start only at a byte that is not a
- * digit and run only towards later bytes, so the first such byte is found
- * whatever follows it.  Up to eight digits' values, paired by multiplying by
- * 10, 100 and 10000, make one number.  The bytes past last are the slack and
- * what an earlier block left: a run that reaches last is refused whatever
- * they hold.
+ * space after it, into *v: an optional minus and digits, as from_chars
+ * reads an int64_t.  Returns the byte after it, or nullptr for any other
+ * word, one out of range, or one that reaches last, whatever the bytes past
+ * last hold.
  */
 static const char *
 convert(const char *at, int64_t *v)
 {
-	constexpr uint64_t each = 0x0101010101010101; /* 1 in every byte */
 	static constexpr uint64_t tens[20] = { 1, 10, 100, 1000, 10000, 100000,
 		1000000, 10000000, 100000000, 1000000000, 10000000000,
 		100000000000, 1000000000000, 10000000000000, 100000000000000,
 		1000000000000000, 10000000000000000, 100000000000000000,
 		1000000000000000000, 10000000000000000000u };
 	bool neg = at < last && *at == '-';
-	const char *first = at + neg; /* the first digit */
+	const char *first = at + neg;
 	const char *p = first;
-	uint64_t value = 0; /* the digits from first to p */
+	uint64_t value = 0; /* the digits from first to p, below 10^19 */
 	for (int32_t k = 8; k == 8; p += k) {
 		if (p >= last)
 			return nullptr;
-		uint64_t w = 0;
-		for (int32_t b = 0; b < 8; b++)
-			w |= static_cast<uint64_t>(
-				 static_cast<unsigned char>(p[b]))
-			    << (8 * b);
-		uint64_t d = w - 0x30 * each;
-		uint64_t odd = (d | (w + 0x46 * each)) & (0x80 * each);
+		uint64_t w = load8(p);
+		uint64_t odd = nondigits(w);
 		/*
-		 * A number of one or two digits, as most counts are, has its
-		 * value at once: the branch on its length is foreseen where
-		 * such counts follow each other, and nothing waits on the
-		 * pairing.
+		 * A first word of one or two digits, then not a digit, has
+		 * its value at once, with no count of its digits and no
+		 * overflow test: 2 to 4% less CPU time where nearly all
+		 * numbers are that short, 1 to 3% more where most are longer.
 		 */
 		if (p == first && (odd & 0x808080) != 0 && (odd & 0x80) == 0) {
+			uint64_t d = w - 0x30 * 0x0101010101010101;
 			k = (odd & 0x8000) != 0 ? 1 : 2;
 			value = k == 1 ? d & 0xff
 				       : (d & 0xff) * 10 + ((d >> 8) & 0xff);
@@ -301,26 +338,14 @@ convert(const char *at, int64_t *v)
 		k = std::countr_zero(odd) / 8;
 		if (k == 0)
 			break;
-		/*
-		 * From 10^(19 - k) on, value * 10^k is 10^19 or more, beyond
-		 * any int64_t; below it nothing wraps, leading zeros or not.
-		 */
+		/* From 10^(19 - k) on, value * 10^k is beyond any int64_t. */
 		if (value >= tens[19 - k])
 			return nullptr;
-		/*
-		 * The last one or two digits of a longer number, whose count
-		 * varies, are added without a branch or the pairing.
-		 */
 		if (k <= 2) {
-			uint64_t x = (d << (16 - 8 * k)) & 0xffff;
-			value = value * tens[k] + (x & 0xff) * 10 + (x >> 8);
+			value = value * tens[k] + twodigits(w, k);
 			continue;
 		}
-		d <<= 64 - 8 * k;
-		d = (d * 10 + (d >> 8)) & 0x00ff00ff00ff00ff;
-		d = (d * 100 + (d >> 16)) & 0x0000ffff0000ffff;
-		d = (d * 10000 + (d >> 32)) & 0xffffffff;
-		value = value * tens[k] + d;
+		value = value * tens[k] + eightdigits(w, k);
 	}
 	if (p == first || p >= last || !space(*p)
 	    || value > static_cast<uint64_t>(INT64_MAX) + neg)
@@ -329,28 +354,27 @@ convert(const char *at, int64_t *v)
 	return p;
 }
 
-/* Whether readnum takes a number: in lo to hi. */
+/* Whether readnum takes a number: in lo to hi, or a 0 that ends the run. */
 static bool
 inrange(int64_t value, int64_t lo, int64_t hi)
 {
-	return value >= lo && value <= hi;
+	return (value >= lo && value <= hi) || (takezero && value == 0);
 }
 
 /*
- * Read the next word, a run of bytes that are not white space, into *v if it
- * is a number that inrange takes: an optional sign and decimal digits, the
- * whole word, leading zeros not octal.  Returns number, atend (the end of input
- * before a word), text, outofrange or readerror; where is the word's line.
- * Leading zeros past the first shown bytes are not kept, so a number of any
- * length still reads; a word cut short by a failed read is never taken.
+ * Read the next word into *v if it is a number that inrange takes: an
+ * optional sign and decimal digits, the whole word, leading zeros not octal.
+ * Returns number, atend (no word before the end), text, outofrange or
+ * readerror; where is the word's line.  A number of any length reads, as
+ * leading zeros past shown are not kept; a word cut short by a failed read
+ * is never taken.
  */
 [[gnu::flatten]] static int
 readnum(int64_t lo, int64_t hi, int64_t *v)
 {
 	/*
-	 * A number that lies whole in the block, white space after it, is
-	 * converted where it stands.  Any other word, and white space that
-	 * runs to the end of the block, is read again byte by byte below.
+	 * A number whole in the block, white space after it, is converted
+	 * where it stands; anything else is read byte by byte below.
 	 */
 	{
 		const char *at = next;
@@ -368,9 +392,8 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 		}
 	}
 	/*
-	 * Text, which may end the run, is found only here.  The word before
-	 * it, if any, was a number that the program took (or it would have
-	 * stopped), and that number ends where the input stands now.
+	 * Only here can text, which may end the run, be met; the number
+	 * before it, if any, was taken and ends where the input stands.
 	 */
 	used = nread - (last - next);
 	int c = get();
@@ -402,10 +425,7 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 		len += len < wordcap;
 	}
 	bool whole = c == EOF || space(c);
-	/*
-	 * Text ends the run wherever it stands, so once the message has all
-	 * it shows, the rest of the word is never read.
-	 */
+	/* Text ends the run: past what a message shows, it is never read. */
 	for (; c != EOF && !space(c) && len <= shown; c = get())
 		w[len++] = static_cast<char>(c);
 	/* The white space after the word is left for the next read to count. */
@@ -443,18 +463,18 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 static const char *
 show()
 {
-	static char text[shown * 4 + 4];
+	static char escaped[shown * 4 + 4];
 	int32_t at = 0;
 
 	for (int32_t k = 0; k < wordlen && k < shown; k++) {
 		unsigned char c = static_cast<unsigned char>(word[k]);
 		if (c > ' ' && c < 127 && c != '"' && c != '\\')
-			text[at++] = static_cast<char>(c);
+			escaped[at++] = static_cast<char>(c);
 		else
-			at += std::snprintf(text + at, 5, "\\%03o", c);
+			at += std::snprintf(escaped + at, 5, "\\%03o", c);
 	}
-	std::strcpy(text + at, wordlen > shown ? "..." : "");
-	return text;
+	std::strcpy(escaped + at, wordlen > shown ? "..." : "");
+	return escaped;
 }
 
 /*
@@ -526,10 +546,7 @@ badnum(int r, const char *role, int64_t lo, int64_t hi)
 	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
 }
 
-/*
- * Whether what readnum met where a case would begin ends the run: the end
- * of input, or text but in a strict run.
- */
+/* Whether r, met where a case would begin, ends the run. */
 static bool
 ends(int r)
 {
@@ -537,12 +554,11 @@ ends(int r)
 }
 
 /*
- * The normal end, at r, what readnum met last: every answer written, status
- * 0.  A run that stopped short of the end of input, at a terminating 0 or at
- * text, hands the rest back: a seekable input is left just past the last
- * number used (where reading began if none was), so the next reader of the
- * same open file gets what follows, as POSIX asks of a utility that stops
- * early.  A pipe or terminal cannot seek, and lseek changes nothing there.
+ * The normal end, after r: every answer written, status 0.  A run that
+ * stopped short of the end of input hands the rest back, as POSIX asks of a
+ * utility that stops early: a seekable input is left just past the last
+ * number used (or where reading began) for the next reader of the same open
+ * file; on a pipe lseek changes nothing.
  */
 static int
 finish(int r)

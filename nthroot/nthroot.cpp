@@ -133,11 +133,10 @@ decimal(const char *from, const char *to, double *v)
 /* The input and output layer: one text in every program that reads input. */
 
 /*
- * Input comes in blocks of this size, with slack bytes after a block, so
- * that eight bytes can be loaded from anywhere in it.  A message shows at
- * most the first shown bytes of a word; wordcap bytes of it are kept, enough
- * for those past a sign and leading zeros, and for more significant digits
- * than any integer in range has.
+ * Input comes in blocks, with slack after a block so that eight bytes can be
+ * loaded from anywhere in it.  A message shows at most shown bytes of a
+ * word; wordcap bytes of it are kept: those past a sign and leading zeros,
+ * and more significant digits than any integer in range has.
  */
 constexpr size_t blocksize = 65536;
 constexpr size_t slack = 7;
@@ -179,9 +178,8 @@ static size_t outlen;
 static int writeerr;
 
 /*
- * Write all len bytes at from to descriptor fd: a partial write goes on with
- * the rest, and a descriptor left non-blocking by whoever opened it is
- * waited for, as a blocking write waits.  false, errno set, on a failure.
+ * Write all len bytes at from to fd, waiting on a non-blocking descriptor
+ * as a blocking write would.  false, errno set, on a failure.
  */
 static bool
 emit(int fd, const char *from, size_t len)
@@ -219,10 +217,7 @@ flushed()
 	return writeerr == 0;
 }
 
-/*
- * Write one answer, of at most outsize bytes; false if it cannot be
- * written.  It waits in outbuf until outbuf is full or is flushed.
- */
+/* Write one answer, of at most outsize bytes; false if it cannot be. */
 static bool
 put(const char *from, const char *to)
 {
@@ -235,9 +230,8 @@ put(const char *from, const char *to)
 }
 
 /*
- * Read what standard input has into inbuf from at on: the bytes read, 0 at
- * its end, -1 on a failure.  An input left non-blocking by whoever opened it
- * is waited for, as a blocking read waits.
+ * Read what standard input has into inbuf from at on, waiting as emit does:
+ * the bytes read, 0 at its end, -1 on a failure.
  */
 static ssize_t
 input(size_t at)
@@ -260,8 +254,8 @@ input(size_t at)
 /*
  * The next block, and its first byte.  Every answer so far goes out before
  * the wait for more input, so that none is held back while the input is.
- * Once an answer cannot be written nothing more is read: the input ends
- * there, and the failed write, its errno untouched, is what is reported.
+ * Once an answer cannot be written nothing more is read: the failed write,
+ * its errno untouched, is what is reported.
  */
 [[gnu::noinline]] static int
 refill()
@@ -356,9 +350,8 @@ static int
 readnum(double *v)
 {
 	/*
-	 * A number that lies whole in the block, white space after it, is
-	 * converted where it stands.  Any other word, and white space that
-	 * runs to the end of the block, is read again byte by byte below.
+	 * A number whole in the block, white space after it, is converted
+	 * where it stands; anything else is read byte by byte below.
 	 */
 	{
 		const char *at = next;
@@ -379,9 +372,8 @@ readnum(double *v)
 		}
 	}
 	/*
-	 * Text, which may end the run, is found only here.  The word before
-	 * it, if any, was a number that the program took (or it would have
-	 * stopped), and that number ends where the input stands now.
+	 * Only here can text, which may end the run, be met; the number
+	 * before it, if any, was taken and ends where the input stands.
 	 */
 	used = nread - (last - next);
 	int c = get();
@@ -453,10 +445,7 @@ readnum(double *v)
 			ok = false;
 	}
 	bool whole = c == EOF || space(c);
-	/*
-	 * Text ends the run wherever it stands, so once the message has all
-	 * it shows, the rest of the word is never read.
-	 */
+	/* Text ends the run: past what a message shows, it is never read. */
 	for (; c != EOF && !space(c) && len <= shown; c = get())
 		w[len++] = static_cast<char>(c);
 	/* The white space after the word is left for the next read to count. */
@@ -514,18 +503,18 @@ readnum(double *v)
 static const char *
 show()
 {
-	static char text[shown * 4 + 4];
+	static char escaped[shown * 4 + 4];
 	int32_t at = 0;
 
 	for (int32_t k = 0; k < wordlen && k < shown; k++) {
 		unsigned char c = static_cast<unsigned char>(word[k]);
 		if (c > ' ' && c < 127 && c != '"' && c != '\\')
-			text[at++] = static_cast<char>(c);
+			escaped[at++] = static_cast<char>(c);
 		else
-			at += std::snprintf(text + at, 5, "\\%03o", c);
+			at += std::snprintf(escaped + at, 5, "\\%03o", c);
 	}
-	std::strcpy(text + at, wordlen > shown ? "..." : "");
-	return text;
+	std::strcpy(escaped + at, wordlen > shown ? "..." : "");
+	return escaped;
 }
 
 /*
@@ -590,10 +579,7 @@ badnum(int r, const char *role)
 	return bad("%s %s is beyond the range of a double", role, show());
 }
 
-/*
- * Whether what readnum met where a case would begin ends the run: the end
- * of input, or text but in a strict run.
- */
+/* Whether r, met where a case would begin, ends the run. */
 static bool
 ends(int r)
 {
@@ -601,12 +587,11 @@ ends(int r)
 }
 
 /*
- * The normal end, at r, what readnum met last: every answer written, status
- * 0.  A run that stopped short of the end of input, at a terminating 0 or at
- * text, hands the rest back: a seekable input is left just past the last
- * number used (where reading began if none was), so the next reader of the
- * same open file gets what follows, as POSIX asks of a utility that stops
- * early.  A pipe or terminal cannot seek, and lseek changes nothing there.
+ * The normal end, after r: every answer written, status 0.  A run that
+ * stopped short of the end of input hands the rest back, as POSIX asks of a
+ * utility that stops early: a seekable input is left just past the last
+ * number used (or where reading began) for the next reader of the same open
+ * file; on a pipe lseek changes nothing.
  */
 static int
 finish(int r)

@@ -44,9 +44,8 @@ static size_t outlen;
 static int writeerr;
 
 /*
- * Write all len bytes at from to descriptor fd: a partial write goes on with
- * the rest, and a descriptor left non-blocking by whoever opened it is
- * waited for, as a blocking write waits.  false, errno set, on a failure.
+ * Write all len bytes at from to fd, waiting on a non-blocking descriptor
+ * as a blocking write would.  false, errno set, on a failure.
  */
 static bool
 emit(int fd, const char *from, size_t len)
@@ -84,10 +83,7 @@ flushed()
 	return writeerr == 0;
 }
 
-/*
- * Write one answer, of at most outsize bytes; false if it cannot be
- * written.  It waits in outbuf until outbuf is full or is flushed.
- */
+/* Write one answer, of at most outsize bytes; false if it cannot be. */
 static bool
 put(const char *from, const char *to)
 {

@@ -5,11 +5,12 @@ usage: conversion.py [--sanitize LIST] [--jobs N] CXX SOURCE-DIR [FLAG...]
 
 Each integer reader converts a number that lies whole in its block with
 convert(), eight digits at a time; nthroot writes a root with rounded(),
-through an int64_t where it can.  This test takes each function's text out
-of each NAME.cpp that has it, compiles it into a small driver with the
-address and undefined-behaviour sanitizers (a load past the block's slack
-is a report; LIST names others), runs it under SUITE_WRAPPER where that is
-set, and holds it to the library:
+through an int64_t where it can.  This test takes each function's text,
+with the layer functions it calls, out of each NAME.cpp that has it, writes
+it to an extracted.h that one of the drivers in tests/conversion/ includes,
+compiles the driver with the address and undefined-behaviour sanitizers (a
+load past the block's slack is a report; LIST names others), runs it under
+SUITE_WRAPPER where that is set, and holds it to the library:
 
 - convert() to std::from_chars on every spelling the sweep makes (signs,
   leading zeros, the limits of 32 and 64 bits and one past them, numbers of
@@ -51,230 +52,11 @@ import sweep
 FLAGS = ["-std=c++20", "-O1", "-g", "-fno-sanitize-recover=all", "-Wall", "-Wno-unused-function",
          "-Wno-unused-variable"]
 
-INT_DRIVER = r"""
-#include <algorithm>
-#include <bit>
-#include <charconv>
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <initializer_list>
+# The drivers, each of which includes the text taken out of a program as
+# extracted.h.
+DRIVERS = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                       "conversion")
 
-%(text)s
-
-/*
- * Each text is cut at the bytes near its ends and put at the end of a
- * block, the full one and one that ends in the middle of the buffer, with
- * stale bytes after it that continue a number, or end it.  The file holds
- * each text after its length in four bytes, the most significant first,
- * on a machine of either byte order.
- */
-int
-main(int argc, char **argv)
-{
-	static char text[8192];
-	FILE *f = std::fopen(argv[argc - 1], "rb");
-	if (f == nullptr) {
-		std::printf("FAIL cannot open %%s\n", argv[argc - 1]);
-		return 1;
-	}
-	long passed = 0, failed = 0;
-	unsigned char len[4];
-	size_t got;
-	while ((got = std::fread(len, 1, 4, f)) == 4) {
-		uint32_t n = uint32_t{len[0]} << 24 | uint32_t{len[1]} << 16
-		    | uint32_t{len[2]} << 8 | uint32_t{len[3]};
-		if (n > sizeof text || std::fread(text, 1, n, f) != n) {
-			std::printf("FAIL text %%ld: %%u bytes, beyond the "
-			    "buffer or the file\n", passed + failed, n);
-			return 1;
-		}
-		bool ok = true;
-		for (uint32_t cut = 0; cut <= n; cut++) {
-			if (cut > 30 && cut + 12 < n)
-				continue;
-			for (size_t end : { blocksize, blocksize / 2 + 3 })
-				for (char stale : { '9', '0', ' ' }) {
-					std::memset(inbuf + end, stale,
-					    std::min<size_t>(16,
-						sizeof inbuf - end));
-					char *at = inbuf + end - cut;
-					std::memcpy(at, text, cut);
-					last = inbuf + end;
-					int64_t want = 0, got = 0;
-					auto [e, ec] = std::from_chars(at, last, want);
-					bool taken = ec == std::errc() && e < last
-					    && space(*e);
-					const char *g = convert(at, &got);
-					if (g == (taken ? e : nullptr)
-					    && (!taken || got == want))
-						continue;
-					if (ok)
-						std::printf("FAIL \"%%.*s\" cut at %%u, "
-						    "block of %%zu, stale '%%c': "
-						    "want %%s %%lld, got %%s %%lld\n",
-						    static_cast<int>(cut > 60 ? 60 : cut),
-						    text, cut, end, stale,
-						    taken ? "number" : "none",
-						    static_cast<long long>(want),
-						    g ? "number" : "none",
-						    static_cast<long long>(got));
-					ok = false;
-				}
-		}
-		ok ? passed++ : failed++;
-	}
-	if (got != 0 || std::ferror(f)) {
-		std::printf("FAIL the file ends inside a length\n");
-		return 1;
-	}
-	std::printf("%%ld passed, %%ld failed\n", passed, failed);
-	return failed != 0 || passed == 0;
-}
-"""
-
-ROUNDED_DRIVER = r"""
-#include <bit>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <initializer_list>
-
-%(text)s
-
-static uint64_t seed = 1;
-
-static uint64_t
-next64()
-{
-	uint64_t z = (seed += 0x9e3779b97f4a7c15);
-	z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-	z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-	return z ^ (z >> 31);
-}
-
-static long passed, failed;
-
-static void
-check(double r)
-{
-	for (double x : { r, -r }) {
-		char want[400], got[400];
-		std::snprintf(want, sizeof want, "%%.0f", x);
-		*rounded(got, got + sizeof got, x) = '\0';
-		if (std::strcmp(want, got) == 0) {
-			passed++;
-			continue;
-		}
-		if (failed++ < 5)
-			std::printf("FAIL %%a: want %%s, got %%s\n", x, want, got);
-	}
-}
-
-int
-main()
-{
-	const double nan = std::bit_cast<double>(0x7ff8000000000000ull);
-	for (double r : { 0.0, 0.5, 1.5, 2.5, 0.49999999999999994,
-		 0x1p52 - 1.5, 0x1p52 - 0.5, 0x1p52 - 0.25, 0x1p52, 0x1p52 + 1,
-		 0x1p53 - 1, 0x1p53, 0x1p53 + 2, 0x1p63, 0x1p64, 1e300,
-		 0x1.fffffffffffffp1023, 0x1p-1074, HUGE_VAL, nan,
-		 std::bit_cast<double>(0x7ff0000000000001ull) })
-		for (double x : { r, std::nextafter(r, 0.0),
-			 std::nextafter(r, HUGE_VAL) })
-			check(x);
-	for (int32_t k = 0; k < 4096; k++)
-		check(k + 0.5);
-	for (int32_t k = 0; k < 200000; k++) {
-		check(std::bit_cast<double>(next64()));
-		check(std::ldexp(static_cast<double>(next64() >> 11),
-		    static_cast<int>(next64() %% 120) - 110));
-	}
-	std::printf("%%ld passed, %%ld failed\n", passed, failed);
-	return failed != 0 || passed == 0;
-}
-"""
-
-
-DECIMAL_DRIVER = r"""
-#include <bit>
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-%(text)s
-
-/*
- * Each line: what the word is (number, range or none), the bytes of it that
- * a number takes, the bytes that strtod's copy would hold, the bits of its
- * double and the word in hexadecimal.  The word is put in an array of its
- * own size, so that a read past its end is a report.
- */
-int
-main(int argc, char **argv)
-{
-	static char line[40000];
-	FILE *f = std::fopen(argv[argc - 1], "r");
-	long passed = 0, failed = 0;
-	char kind[8];
-	long used, run;
-	unsigned long long bits;
-	int at;
-	std::printf("the library's route: %%s\n", BUILT);
-	while (std::fgets(line, sizeof line, f) != nullptr) {
-		if (std::sscanf(line, "%%7s %%ld %%ld %%llx %%n", kind, &used,
-			&run, &bits, &at) != 4) {
-			failed++;
-			break;
-		}
-		size_t len = std::strlen(line + at) / 2;
-		char *word = new char[len];
-		auto hex = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-		for (size_t k = 0; k < len; k++)
-			word[k] = static_cast<char>(hex(line[at + 2 * k]) * 16
-			    + hex(line[at + 2 * k + 1]));
-		bool ok = true;
-		for (int route = 0; route < 2; route++) {
-			const char *name = route == 0 ? BUILT : "strtod";
-			double v = -7.5;
-			auto [p, ec] = route == 0 ? decimal_built(word, word + len, &v)
-						  : decimal_strtod(word, word + len, &v);
-			bool good;
-			if (std::strcmp(kind, "none") == 0)
-				good = ec == std::errc::invalid_argument && p == word;
-			else if (std::strcmp(kind, "range") == 0)
-				good = ec == std::errc::result_out_of_range
-				    && p == word + used && v == -7.5;
-			else
-				good = ec == std::errc() && p == word + used
-				    && std::bit_cast<uint64_t>(v) == bits;
-			/* strtod's copy cannot hold a longer run. */
-			if (std::strcmp(name, "strtod") == 0
-			    && run > static_cast<long>(numlen))
-				good = ec == std::errc::invalid_argument && p == word;
-			if (!good && ok)
-				std::printf("FAIL \"%%.*s\" by %%s: want %%s of %%ld bytes "
-				    "%%a, got %%d after %%ld bytes, %%a\n",
-				    static_cast<int>(len > 60 ? 60 : len), word,
-				    name, kind, used,
-				    std::bit_cast<double>(bits), static_cast<int>(ec),
-				    static_cast<long>(p - word), v);
-			ok = ok && good;
-		}
-		ok ? passed++ : failed++;
-		delete[] word;
-	}
-	std::printf("%%ld passed, %%ld failed\n", passed, failed);
-	return failed != 0 || passed == 0;
-}
-"""
 
 # The decimal floating-point syntax that from_chars reads, in its general
 # format, and the bytes that nthroot's strtod route copies.
@@ -393,8 +175,21 @@ def spellings():
             + [c + b"12 " for c in every])
 
 
+def called(functions, name):
+    """name's text, after that of every layer function it calls, however
+    deeply, in the order of the layer."""
+    want, todo = set(), [name]
+    while todo:
+        item = todo.pop()
+        want.add(item)
+        todo += [f for f in functions if f not in want
+                 and re.search(r"\b%s\(" % f, functions[item])]
+    return "".join(text for f, text in functions.items() if f in want)
+
+
 def drivers(root):
-    """(title, driver text) for each program's conversions."""
+    """(title, driver, the text of its extracted.h) for each program's
+    conversions."""
     found = []
     for prog in sorted(os.listdir(root)):
         path = os.path.join(root, prog, prog + ".cpp")
@@ -405,17 +200,17 @@ def drivers(root):
         # Each function with the comment above it, as the layer test cuts
         # them.
         functions = dict(layer.items(source))
-        text = functions.get("convert")
+        del functions["declarations"]
         # A reader of integers that lost its conversion would pass unseen.
-        if text is None and "\nreadnum(int64_t" in source:
+        if "convert" not in functions and "\nreadnum(int64_t" in source:
             sys.exit("conversion.py: %s reads integers without convert()"
                      % prog)
-        if text:
+        if "convert" in functions:
             text = (lines(source, "constexpr size_t blocksize",
                           "constexpr size_t slack", "static char inbuf",
                           r"static const char \*next")
-                    + functions["space"] + text)
-            found.append(("%s-convert" % prog, INT_DRIVER % {"text": text}))
+                    + called(functions, "convert"))
+            found.append(("%s-convert" % prog, "convert.cpp", text))
         text = functions.get("decimal")
         if text:
             # The route the library picks, and strtod's, side by side.
@@ -427,28 +222,29 @@ def drivers(root):
                          "constexpr size_t numlen")
             route = '%s\n#define BUILT "from_chars"\n#else\n' \
                     '#define BUILT "strtod"\n#endif\n' % cond
-            found.append(("%s-decimal" % prog, DECIMAL_DRIVER % {
-                "text": head + route + built + strtod}))
+            found.append(("%s-decimal" % prog, "decimal.cpp",
+                          head + route + built + strtod))
         text = functions.get("rounded")
         if text:
-            found.append(("%s-rounded" % prog,
-                          ROUNDED_DRIVER % {"text": text}))
-    kinds = {title.split("-")[1] for title, _ in found}
+            found.append(("%s-rounded" % prog, "rounded.cpp", text))
+    kinds = {title.split("-")[1] for title, _, _ in found}
     if kinds != {"convert", "rounded", "decimal"}:
         sys.exit("conversion.py: no convert(), rounded() or decimal() found")
     return found
 
 
-def run_driver(args, tmp, data, count, title, text):
+def run_driver(args, tmp, data, count, title, driver, text):
     """Build and run one driver; returns (whether it passed, what it
     wrote).  Drivers run as the programs do, under the wrapper (qemu-user
     for a cross build)."""
     exe = os.path.join(tmp, title)
-    with open(exe + ".cpp", "w") as f:
+    os.mkdir(exe + ".d")
+    with open(os.path.join(exe + ".d", "extracted.h"), "w") as f:
         f.write(text)
     p = subprocess.run([args.cxx, *FLAGS, "-fsanitize=" + args.sanitize,
-                        *args.flags, "-o", exe, exe + ".cpp"], stdout=subprocess.PIPE,
-                       stderr=subprocess.STDOUT)
+                        *args.flags, "-I", exe + ".d", "-o", exe,
+                        os.path.join(DRIVERS, driver)],
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if p.returncode != 0:
         return False, p.stdout.decode("latin-1")
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0",
@@ -492,8 +288,8 @@ def main():
             runs = [(title, pool.submit(
                         run_driver, args, tmp,
                         doubles if title.endswith("-decimal") else data,
-                        len(texts), title, text))
-                    for title, text in drivers(args.root)]
+                        len(texts), title, driver, text))
+                    for title, driver, text in drivers(args.root)]
             passed = failed = 0
             for title, run in runs:
                 ok, out = run.result()

@@ -35,20 +35,18 @@ WRITER_ITEMS = ["emit", "flushed", "put", "say", "cannot", "arguments"]
 OWN = "own"        # the program's own version: not compared
 ABSENT = "absent"  # the program has no such item
 
+# The steps of the integer readers' conversion, which nthroot has none of.
+CONVERSION = ["load8", "nondigits", "eightdigits", "twodigits", "convert"]
 # (program, item): (why, OWN, ABSENT, or the (old, new) replacements that
-# turn minpath's copy into the program's).
+# turn minpath's copy into the program's).  What differs between the
+# integer readers is declared before the banner, as takezero is.
 DIFFERENCES = {
-    ("elimstep", "inrange"): (
-        "a count of 0 ends the run, so it is taken beside 13 to 100",
-        [("in lo to hi. */", "in lo to hi, or 0, which ends the run. */"),
-         ("return value >= lo && value <= hi;",
-          "return (value >= lo && value <= hi) || value == 0;")]),
     ("nthroot", "inrange"): (
         "its numbers are doubles with no limits of the program's own",
         ABSENT),
-    ("nthroot", "convert"): (
+    **{("nthroot", item): (
         "its numbers are doubles, which from_chars converts where they "
-        "stand", ABSENT),
+        "stand", ABSENT) for item in CONVERSION},
     ("nthroot", "numeric"): (
         "the bytes a decimal floating-point number is written with", OWN),
     ("nthroot", "readnum"): (
