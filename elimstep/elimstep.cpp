@@ -228,7 +228,7 @@ refill()
 		 * A UTF-8 byte-order mark that an editor put at the very
 		 * start is not a word.  Its bytes may come one read at a
 		 * time, and only they are waited for; a mark cut short is
-		 * text.
+		 * text, and a read that fails meanwhile is reported.
 		 */
 		const char *mark = "\xef\xbb\xbf";
 		begun = true;
@@ -236,6 +236,8 @@ refill()
 		    && std::memcmp(inbuf, mark, static_cast<size_t>(got))
 			== 0) {
 			ssize_t more = input(static_cast<size_t>(got));
+			if (more < 0)
+				got = more;
 			if (more <= 0)
 				break;
 			got += more;
@@ -614,29 +616,29 @@ finish(int r)
 static int
 arguments(int argc, char **argv)
 {
-	char text[256];
+	char reply[256];
 	int len;
 
 	static_assert(3 * sizeof progname + sizeof purpose + sizeof onecase + 64
-	    <= sizeof text);
+	    <= sizeof reply);
 	strict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;
 	argc -= strict;
 	argv += strict;
 	if (argc <= 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0))
 		return -1;
 	if (!strict && argc == 2 && std::strcmp(argv[1], "--help") == 0)
-		len = std::snprintf(text, sizeof text,
+		len = std::snprintf(reply, sizeof reply,
 		    "usage: %s [--strict] < input\n%s - %s\n%s\n"
 		    "See the manual page %s(1).\n",
 		    progname, progname, purpose, onecase, progname);
 	else if (!strict && argc == 2 && std::strcmp(argv[1], "--version") == 0)
-		len = std::snprintf(text, sizeof text, "%s (numfilters) %s\n",
+		len = std::snprintf(reply, sizeof reply, "%s (numfilters) %s\n",
 		    progname, NUMFILTERS_VERSION);
 	else {
 		say("usage: %s [--strict] < input\n", progname);
 		return 2;
 	}
-	return put(text, text + len) && flushed()
+	return put(reply, reply + len) && flushed()
 	    ? 0
 	    : cannot("write output", errno);
 }

@@ -8,6 +8,8 @@
  *                     or error, or poll(2) fails with EINTR, doing nothing
  *   SUITE_READ_MAX    each read of standard input asks for at most this many
  *                     bytes, so a byte-order mark or a word comes in pieces
+ *   SUITE_READ_EIO    the read of standard input with this number (from 1)
+ *                     fails with EIO, once; the reads after it go on
  *   SUITE_INTERPOSE_LOG  the file that each such change is noted in, one
  *                     line each, so that a test knows that it took effect
  *
@@ -89,6 +91,13 @@ read(int fd, void *buf, size_t count)
 		return call(fd, buf, count);
 	if (interrupted("read", &done))
 		return -1;
+	static unsigned long reads;
+	const char *eio = std::getenv("SUITE_READ_EIO");
+	if (eio != nullptr && ++reads == std::strtoul(eio, nullptr, 10)) {
+		note("read failed");
+		errno = EIO;
+		return -1;
+	}
 	static bool cut;
 	const char *max = std::getenv("SUITE_READ_MAX");
 	if (max != nullptr) {

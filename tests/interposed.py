@@ -12,7 +12,8 @@ poll(2), made while the input or the output waits, each fail with EINTR,
 and the program answers as it does without them; with reads of one byte,
 a byte-order mark before the first case of the table (its first answered
 row, as the case table's conventions take it) is waited for and skipped,
-and a mark cut short is text where a case would begin.  Every run must show
+a mark cut short is text where a case would begin, and a read that fails
+once inside a mark is reported.  Every run must show
 in the library's log that the change reached the program.
 
 A program linked statically loads no library, so there the test says that
@@ -111,6 +112,13 @@ def checks(name, table):
         ("a byte-order mark cut short, one byte a read, --strict",
          {"READ_MAX": 1}, "read cut", harness.run, MARK[:2] + stdin,
          ["--strict"], (1, b"", text)),
+        # The read fails once, and the rest of the mark and the case
+        # would come after it: the failure is reported, never taken for
+        # the end of a mark cut short.
+        ("a read that fails once inside a byte-order mark",
+         {"READ_MAX": 1, "READ_EIO": 3}, "read failed", harness.run,
+         MARK + stdin, [], (1, b"", b"%s: cannot read input: "
+                            b"Input/output error\n" % name.encode())),
     ]
 
 

@@ -70,7 +70,7 @@ WRITER_DIFFERENCES = {
          ('\tstrict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;\n'
           "\targc -= strict;\n\targv += strict;\n", ""),
          ("\tstatic_assert(3 * sizeof progname + sizeof purpose + sizeof "
-          "onecase + 64\n\t    <= sizeof text);\n", ""),
+          "onecase + 64\n\t    <= sizeof reply);\n", ""),
          ("%s - %s\\n%s\\n", "%s - %s\\n"), ("purpose, onecase,", "purpose,"),
          ("!strict && ", ""), ("!strict && ", ""),
          (" [--strict] < input\\n", "\\n"),

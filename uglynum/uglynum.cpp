@@ -122,24 +122,24 @@ cannot(const char *what, int err)
 static int
 arguments(int argc, char **argv)
 {
-	char text[256];
+	char reply[256];
 	int len;
 
 	if (argc <= 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0))
 		return -1;
 	if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
-		len = std::snprintf(text, sizeof text,
+		len = std::snprintf(reply, sizeof reply,
 		    "usage: %s\n%s - %s\n"
 		    "See the manual page %s(1).\n",
 		    progname, progname, purpose, progname);
 	else if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
-		len = std::snprintf(text, sizeof text, "%s (numfilters) %s\n",
+		len = std::snprintf(reply, sizeof reply, "%s (numfilters) %s\n",
 		    progname, NUMFILTERS_VERSION);
 	else {
 		say("usage: %s\n", progname);
 		return 2;
 	}
-	return put(text, text + len) && flushed()
+	return put(reply, reply + len) && flushed()
 	    ? 0
 	    : cannot("write output", errno);
 }
