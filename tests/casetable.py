@@ -45,7 +45,6 @@ import sys
 import harness
 import manpage
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STACK = 24 * 1024  # bytes, as "ulimit -s 24" sets it
 
 
@@ -141,7 +140,8 @@ def page_first_sentence(name, table_path):
 
 def version():
     """The suite's version, as project() in the top CMakeLists.txt says."""
-    with open(os.path.join(TOP, "CMakeLists.txt"), encoding="utf-8") as f:
+    with open(os.path.join(harness.TOP, "CMakeLists.txt"),
+              encoding="utf-8") as f:
         return re.search(r"project\s*\([^)]*?\bVERSION\s+([^\s)]+)",
                          f.read()).group(1)
 

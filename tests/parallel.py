@@ -292,9 +292,8 @@ def main():
                    + [REWRITE, SPLIT]):
             print("FAIL no case runs the command %r" % command)
             failed += 1
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    for name in programs.programs(root):
-        if (programs.reads(root, name)
+    for name in programs.programs(harness.TOP):
+        if (programs.reads(harness.TOP, name)
                 and name not in [case[2] for case in CASES]):
             print("FAIL %s reads input and no case splits it" % name)
             failed += 1
