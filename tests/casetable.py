@@ -417,7 +417,8 @@ def handed_back(exe, table):
     oks = []
     for title, stdin, want_out, want_rest in rows:
         got = harness.run_then_rest(exe, stdin)
-        want = (0, harness.as_bytes(want_out), b"", harness.as_bytes(want_rest))
+        want = (0, harness.as_bytes(want_out), b"",
+                harness.as_bytes(want_rest))
         oks.append(got == want)
         if not oks[-1]:
             print("FAIL the rest of a file after a normal end: " + title)

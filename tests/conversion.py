@@ -49,8 +49,8 @@ import harness
 import layer
 import sweep
 
-FLAGS = ["-std=c++20", "-O1", "-g", "-fno-sanitize-recover=all", "-Wall", "-Wno-unused-function",
-         "-Wno-unused-variable"]
+FLAGS = ["-std=c++20", "-O1", "-g", "-fno-sanitize-recover=all", "-Wall",
+         "-Wno-unused-function", "-Wno-unused-variable"]
 
 # The drivers, each of which includes the text taken out of a program as
 # extracted.h.

@@ -5,14 +5,15 @@ usage: layer.py SOURCE_DIR
 
 The programs are those of the top CMakeLists.txt (tests/programs.py), every
 one of them checked: a reading program (one with example.in) must carry the
-whole layer, and one that only writes its output part.  Each program carries its own copy of the layer, as one block that starts
-at its banner comment and ends where main begins.  The block is cut into
-its declarations (constants, result codes and globals, taken together) and
-its functions, each with the comment above it; with the program's name
-written as NAME, every item must read as minpath's copy, in the same order,
-but for the differences listed in DIFFERENCES.  The two programs that only
-write carry the output part of the layer, and the argument handling, alone:
-their declarations are the last of minpath's, those of the output buffer.
+whole layer, and one that only writes its output part.  Each program
+carries its own copy of the layer, as one block that starts at its banner
+comment and ends where main begins.  The block is cut into its declarations
+(constants, result codes and globals, taken together) and its functions,
+each with the comment above it; with the program's name written as NAME,
+every item must read as minpath's copy, in the same order, but for the
+differences listed in DIFFERENCES.  The two programs that only write carry
+the output part of the layer, and the argument handling, alone: their
+declarations are the last of minpath's, those of the output buffer.
 """
 
 import difflib
@@ -123,7 +124,7 @@ def compare(root):
     names = programs.programs(root)
     if REFERENCE not in names or not programs.reads(root, REFERENCE):
         return ["%s, the reference copy, is not a reading program of %s"
-                % (REFERENCE, os.path.join(root, "CMakeLists.txt"))]
+                % (REFERENCE, os.path.join(root, "CMakeLists.txt"))], 0
 
     def load(name, kind):
         path = os.path.join(root, name, name + ".cpp")

@@ -6,7 +6,8 @@ usage: pages.py SOURCE_DIR
 The programs are those of the top CMakeLists.txt (tests/programs.py).  A
 program's page ends in SEE ALSO with every other program, in alphabetical
 order, then numfilters(7); numfilters(7) lists every program under
-DESCRIPTION (a .TP paragraph each) in the build's order and every one in its SEE ALSO.
+DESCRIPTION (a .TP paragraph each) in the build's order, and every one in
+its SEE ALSO.
 """
 
 import os

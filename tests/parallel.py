@@ -5,9 +5,9 @@ usage: parallel.py BINDIR PAGE
 
 Reads the commands of PAGE's LARGE INPUTS section (the lines of its
 .EX/.EE blocks that run parallel or awk) and runs the ones that the table
-below names, by sh with the programs of BINDIR first on PATH (as the manual page
-test puts them there), on generated input of a few megabytes, the program
-of the command replaced by the program of the case.
+below names, by sh with the programs of BINDIR first on PATH (as the
+manual page test puts them there), on generated input of a few megabytes,
+the program of the command replaced by the program of the case.
 A case that splits safely must write exactly what one run of the program
 writes, with status 0, nothing on standard error and more than one part;
 a case with a bad case in its middle must end with the status it names.
