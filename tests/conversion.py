@@ -6,11 +6,12 @@ usage: conversion.py [--sanitize LIST] [--jobs N] CXX SOURCE-DIR [FLAG...]
 Each integer reader converts a number that lies whole in its block with
 convert(), eight digits at a time; nthroot writes a root with rounded(),
 through an int64_t where it can.  This test takes each function's text,
-with the layer functions it calls, out of each NAME.cpp that has it, writes
-it to an extracted.h that one of the drivers in tests/conversion/ includes,
-compiles the driver with the address and undefined-behaviour sanitizers (a
-load past the block's slack is a report; LIST names others), runs it under
-SUITE_WRAPPER where that is set, and holds it to the library:
+with the layer functions it calls, out of each program's NAME.cpp that
+has it (the programs of tests/programs.py), writes it to an extracted.h
+that one of the drivers in tests/conversion/ includes, compiles the driver
+with the address and undefined-behaviour sanitizers (a load past the
+block's slack is a report; LIST names others), runs it under SUITE_WRAPPER
+where that is set, and holds it to the library:
 
 - convert() to std::from_chars on every spelling the sweep makes (signs,
   leading zeros, the limits of 32 and 64 bits and one past them, numbers of
@@ -47,6 +48,7 @@ import tempfile
 
 import harness
 import layer
+import programs
 import sweep
 
 FLAGS = ["-std=c++20", "-O1", "-g", "-fno-sanitize-recover=all", "-Wall",
@@ -191,11 +193,8 @@ def drivers(root):
     """(title, driver, the text of its extracted.h) for each program's
     conversions."""
     found = []
-    for prog in sorted(os.listdir(root)):
-        path = os.path.join(root, prog, prog + ".cpp")
-        if not os.path.isfile(path):
-            continue
-        with open(path) as f:
+    for prog in programs.programs(root):
+        with open(os.path.join(root, prog, prog + ".cpp")) as f:
             source = f.read()
         # Each function with the comment above it, as the layer test cuts
         # them.
