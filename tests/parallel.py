@@ -63,38 +63,39 @@ exec sh -c "$*"
 """
 
 
-def page_commands(page):
-    """The parallel command lines of the page's LARGE INPUTS section."""
-    commands, section, block = [], False, False
-    for line in open(page, encoding="utf-8").read().splitlines():
-        if line.startswith(".SH"):
-            section = line.split(None, 1)[1:] == ["LARGE INPUTS"]
-        elif section and line.startswith(".EX"):
-            block = True
-        elif line.startswith(".EE"):
-            block = False
-        elif section and block and ("parallel " in line
-                                     or line.startswith("awk ")):
-            commands.append(manpage.plain(line))
-    return commands
-
-
-def page_awk(page):
-    """The awk programs of the page's LARGE INPUTS section, by file name:
-    each an .EX block whose first line is "# NAME.awk: ..."."""
-    found, section, block = {}, False, None
+def page_blocks(page):
+    """The .EX/.EE blocks of the page's LARGE INPUTS section, each a list
+    of its lines as they read."""
+    blocks, section, block = [], False, None
     for line in open(page, encoding="utf-8").read().splitlines():
         if line.startswith(".SH"):
             section = line.split(None, 1)[1:] == ["LARGE INPUTS"]
         elif section and line.startswith(".EX"):
             block = []
         elif line.startswith(".EE"):
-            m = block and re.match(r"# (\w+\.awk):", block[0])
-            if m:
-                found[m.group(1)] = "".join(b + "\n" for b in block)
+            if block is not None:
+                blocks.append(block)
             block = None
         elif block is not None:
             block.append(manpage.plain(line))
+    return blocks
+
+
+def page_commands(page):
+    """The parallel and awk command lines of the page's LARGE INPUTS
+    section."""
+    return [line for block in page_blocks(page) for line in block
+            if "parallel " in line or line.startswith("awk ")]
+
+
+def page_awk(page):
+    """The awk programs of the page's LARGE INPUTS section, by file name:
+    each an .EX block whose first line is "# NAME.awk: ..."."""
+    found = {}
+    for block in page_blocks(page):
+        m = block and re.match(r"# (\w+\.awk):", block[0])
+        if m:
+            found[m.group(1)] = "".join(b + "\n" for b in block)
     return found
 
 
