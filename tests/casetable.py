@@ -150,7 +150,12 @@ def version():
 # that read input, FIXED the two that do not, LONG the reading programs
 # whose table sets LONG_INPUT.
 EVERY, READING, FIXED, LONG = "every", "reading", "fixed", "long"
-MARK = b"\xef\xbb\xbf"  # a UTF-8 byte-order mark
+
+
+def usage_line(name, reads):
+    """The usage line of a program that reads input, or of one that does
+    not."""
+    return "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
 
 
 def holds_for(programs, table):
@@ -179,13 +184,13 @@ def conventions(name, table, table_path):
     they run, as (programs, title, run): run(exe, title) returns whether
     the check passed, or a list of that for each of its parts."""
     reads = table.get("READS_INPUT", True)
-    usage = "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
+    usage = usage_line(name, reads)
     first = first_answered(table)
     help_text = "%s%s\n%sSee the manual page %s(1).\n" % (
         usage, page_name_line(name, table_path),
         page_first_sentence(name, table_path) + "\n" if reads else "", name)
     case, as_first = first[1], first[1:5]  # its stdin, stdout, status, stderr
-    marked = MARK + harness.as_bytes(case)
+    marked = harness.MARK + harness.as_bytes(case)
     # Text where a case would begin is reported as any word that is not a
     # number: its role is the program's own.
     role = r"%s: line 1: [^\n\"]+ " % name
@@ -246,8 +251,8 @@ def conventions(name, table, table_path):
          row(lambda exe: os.open(os.curdir, os.O_RDONLY), "", 1,
              harness.cannot_read(name, errno.EISDIR))),
         (READING, "a read that fails after part of a byte-order mark",
-         row(lambda exe: harness.read_fails_after(MARK[:2]), "", 1,
-             harness.cannot_read(name))),
+         row(lambda exe: harness.read_fails_after(harness.MARK[:2]), "",
+             1, harness.cannot_read(name))),
         (READING, "endless text ends the run",
          row(lambda exe: open("/dev/zero", "rb"), "", 0, "")),
         # The first case under a 24 KiB stack, as "ulimit -s 24" sets it;
@@ -409,8 +414,8 @@ def handed_back(exe, table):
          first[2], b"\ntail 1 2\n"),
         ("text where the first case would begin", b"end\n1 2\n", "",
          b"end\n1 2\n"),
-        ("text after a byte-order mark", b"\xef\xbb\xbfend\n", "",
-         b"\xef\xbb\xbfend\n"),
+        ("text after a byte-order mark", harness.MARK + b"end\n", "",
+         harness.MARK + b"end\n"),
         ("text in the next block after LONG_INPUT", long + gap,
          harness.run(exe, long)[1], gap),
     ] + list(table.get("HANDED_BACK", []))

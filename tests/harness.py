@@ -29,6 +29,7 @@ import programs
 
 TIMEOUT = 60  # seconds; generous for the sanitizer build and valgrind
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MARK = b"\xef\xbb\xbf"  # a UTF-8 byte-order mark
 
 # A command to run each program under, such as valgrind's memcheck.
 WRAPPER = os.environ.get("SUITE_WRAPPER", "").split()

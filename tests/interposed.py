@@ -31,8 +31,7 @@ import tempfile
 
 import casetable
 import harness
-
-MARK = b"\xef\xbb\xbf"
+from harness import MARK
 
 
 def dynamic(exe):
@@ -85,7 +84,7 @@ def checks(name, table):
     first = casetable.first_answered(table)
     stdin = harness.as_bytes(first[1]) if reads else b""
     answer = (0, harness.as_bytes(first[2]), b"")
-    usage = "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
+    usage = casetable.usage_line(name, reads)
     rows = [
         ("the first write to standard output", {"EINTR": "write1"},
          "write1", harness.run, stdin, [], answer),

@@ -8,8 +8,9 @@ block where PAGE is Markdown (NAME.md, such as the README), is run by sh,
 with the programs of BINDIR first on PATH (shims that run those and no
 others, under SUITE_WRAPPER where it is set), no standard input and
 standard error merged into standard output; what it prints must be the
-lines that follow it up to the next "$ " line or the end of the block.  Examples without a "$ " line
-are left alone, but a page with none at all fails: it would check nothing.
+lines that follow it up to the next "$ " line or the end of the block.
+Examples without a "$ " line are left alone, but a page with none at all
+fails: it would check nothing.
 """
 
 import os

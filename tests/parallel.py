@@ -405,7 +405,7 @@ def route(commands, awk, program, share, seeds, recstart, bindir, env, tmp,
             if edited else "")
         data, count = realistic(program, seed, share)
         if edited:
-            data = (b"\xef\xbb\xbf" + data.replace(b"\n", b"\r\n")
+            data = (harness.MARK + data.replace(b"\n", b"\r\n")
                     + b"total\r\n1 2 3\r\n")
             count += 1
         with open(path, "wb") as f:
