@@ -156,6 +156,7 @@ arguments(int argc, char **argv)
 int
 main(int argc, char **argv)
 {
+	static_assert(sizeof table - 1 <= outsize);
 	int r = arguments(argc, argv);
 	if (r >= 0)
 		return r;

@@ -147,6 +147,7 @@ arguments(int argc, char **argv)
 int
 main(int argc, char **argv)
 {
+	static_assert(sizeof answer - 1 <= outsize);
 	int r = arguments(argc, argv);
 	if (r >= 0)
 		return r;
