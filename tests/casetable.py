@@ -44,6 +44,7 @@ import sys
 
 import harness
 import manpage
+import programs
 
 STACK = 24 * 1024  # bytes, as "ulimit -s 24" sets it
 
@@ -139,11 +140,15 @@ def page_first_sentence(name, table_path):
 
 
 def version():
-    """The suite's version, as project() in the top CMakeLists.txt says."""
-    with open(os.path.join(harness.TOP, "CMakeLists.txt"),
-              encoding="utf-8") as f:
-        return re.search(r"project\s*\([^)]*?\bVERSION\s+([^\s)]+)",
-                         f.read()).group(1)
+    """The version that --version must write: SUITE_VERSION, or the first
+    line of the file SUITE_VERSION_FILE (the build's), or else the version
+    of project() in the top CMakeLists.txt."""
+    if os.environ.get("SUITE_VERSION"):
+        return os.environ["SUITE_VERSION"]
+    if os.environ.get("SUITE_VERSION_FILE"):
+        with open(os.environ["SUITE_VERSION_FILE"], encoding="utf-8") as f:
+            return f.readline().rstrip("\n")
+    return programs.base_version(harness.TOP)
 
 
 # The programs that a convention holds for: EVERY all nine, READING those

@@ -17,3 +17,22 @@ def programs(root):
 
 def reads(root, name):
     return os.path.exists(os.path.join(root, name, "example.in"))
+
+
+def base_version(root):
+    """The version of project() in the top CMakeLists.txt: the one place
+    where it is written by hand."""
+    with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
+        found = re.search(r"project\s*\([^)]*?\sVERSION\s+([0-9.]+)",
+                          f.read())
+    if not found:
+        raise SystemExit("%s/CMakeLists.txt: no VERSION in project()" % root)
+    return found.group(1)
+
+
+def build_version(base):
+    """A pattern of every version that a build of base may write: base
+    alone, or with the commits since it and the commit's name (the name
+    alone in a shallow clone), and .dirty for uncommitted changes."""
+    return re.compile(re.escape(base) +
+                      r"(\+([0-9]+\.)?g[0-9a-f]{7,40}(\.dirty)?)?")
