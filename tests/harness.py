@@ -311,6 +311,20 @@ def indent(text):
     return "\n".join("    " + line for line in text.split("\n"))
 
 
+SKIPPED = 77  # the status that CTest counts as skipped (SKIP_RETURN_CODE)
+
+
+def skip(test, reason):
+    """End a test that cannot run here: skipped, or failed where the test
+    is named in SUITE_REQUIRE, as CI names the tests it must run."""
+    if test in os.environ.get("SUITE_REQUIRE", "").split():
+        print("FAIL %s cannot run here, and SUITE_REQUIRE names it: %s"
+              % (test, reason))
+        sys.exit(1)
+    print("skipped: " + reason)
+    sys.exit(SKIPPED)
+
+
 def finish(passed, failed):
     print("%d passed, %d failed" % (passed, failed))
     sys.exit(1 if failed else 0)

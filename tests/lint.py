@@ -5,7 +5,7 @@ usage: lint.py SOURCE_DIR
 
 The pages are each program's NAME/NAME.1 (tests/programs.py) and
 doc/numfilters.7; mandoc -T lint -W all must say nothing of them and exit
-0.  Exits 77, which CTest counts as skipped, where mandoc is missing.
+0.  Skipped where mandoc is missing (harness.skip).
 """
 
 import os
@@ -16,16 +16,12 @@ import sys
 import harness
 import programs
 
-SKIPPED = 77
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: lint.py SOURCE_DIR")
     root = sys.argv[1]
     if not shutil.which("mandoc"):
-        print("skipped: mandoc is not installed")
-        sys.exit(SKIPPED)
+        harness.skip("pages.lint", "mandoc is not installed")
     pages = [os.path.join(root, name, name + ".1")
              for name in programs.programs(root)]
     pages.append(os.path.join(root, "doc", "numfilters.7"))

@@ -22,7 +22,7 @@ split, to show that they are the inputs that need the route; the rewrite
 must write one line a case (a trailer on one more); the first of them with
 a byte-order mark, CRLF line ends and a trailer too.
 The machines of -S are played by a stand-in for ssh that runs the command
-here.  Exits 77, which CTest counts as skipped, where parallel is missing.
+here.  Skipped where parallel is missing (harness.skip).
 """
 
 import os
@@ -38,8 +38,6 @@ import harness
 import limits
 import manpage
 import programs
-
-SKIPPED = 77
 
 # Runs the command that parallel gives to ssh here, with the options and
 # the machine's name dropped, as the machine's shell would run it.  A login
@@ -274,8 +272,7 @@ def main():
         sys.exit("usage: parallel.py BINDIR PAGE")
     bindir, page = os.path.abspath(sys.argv[1]), sys.argv[2]
     if not shutil.which("parallel"):
-        print("skipped: GNU parallel is not installed")
-        sys.exit(SKIPPED)
+        harness.skip("parallel", "GNU parallel is not installed")
     commands, awk = page_commands(page), page_awk(page)
     tmp = tempfile.mkdtemp(prefix="parallel.")
     ssh = os.path.join(tmp, "ssh")
