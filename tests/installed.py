@@ -257,7 +257,7 @@ def main():
     failed = sum(r[1] or 0 for r in results.values())
     print("\n%d programs, %d tests: %d checks passed, %d failed; %s"
           % (len(programs.programs(TOP)), len(found), passed, failed,
-             "%d tests failed: %s" % (len(failures), " ".join(failures))
+             "failed: " + " ".join(failures)
              if failures else "all tests passed"))
     sys.exit(1 if failures else 0)
 
