@@ -239,7 +239,8 @@ def conventions(name, table, page):
         # its DESCRIPTION, and a pointer to the page; --version the version
         # (version_line()); anything else gets the usage line and status 2.
         (EVERY, "--help", row("", help_text, 0, "", ["--help"])),
-        (EVERY, "--version", row("", version_line(name), 0, "", ["--version"])),
+        (EVERY, "--version",
+         row("", version_line(name), 0, "", ["--version"])),
         (EVERY, "a lone -- is no argument: " + first[0],
          row(*as_first, ["--"])),
     ] + [(READING if "--strict" in args else EVERY,

@@ -16,9 +16,9 @@ few at once, and adds up what they report.
 The pages are DIR/man1/NAME.1 and DIR/man7/numfilters.7, gzipped (.gz,
 as packages install them) or plain (as `cmake --install` does), or all in
 DIR itself (a build tree's man/); DIR is BINDIR/../share/man unless
-given.  --version V is the exact version that
-every --version must print; without it, the base version of the top
-CMakeLists.txt with any build's suffix is accepted (casetable.py).
+given.  --version V is the exact version that every --version must
+print; without it, the base version of the top CMakeLists.txt with any
+build's suffix is accepted (casetable.py).
 
 nthroot's table asks a probe for the answers that are the platform's
 (tests/platform.cpp; SUITE_PLATFORM in CTest): the one named by
@@ -29,8 +29,9 @@ machine's C library through ctypes.  Under SUITE_WRAPPER (qemu-user for a
 program of another machine, say) the probe must be given, built for the
 programs' machine: one built or run here would answer for this one.
 
-It prints a line for each test and a summary (programs, checks passed),
-and exits 1 if any test failed, or checked nothing.
+It prints a line for each program, with the checks that each of its tests
+passed, then the output of every test that failed and a summary, and exits
+1 if any test failed, ended without a count or checked nothing.
 """
 
 import argparse
@@ -64,8 +65,8 @@ if len(args) < 2 or len(args) % 2:
     sys.exit("usage: platform N P [N P]...")
 def divide(a, b):
     # As the machine divides: Python refuses a zero divisor, which the
-    # machine takes as an infinity of the divisor's sign (0 by 0 is its
-    # own not-a-number, made by 0 times infinity).
+    # machine takes as an infinity of the divisor's sign; 0 by 0 gives the
+    # machine's own not-a-number, as 0 times infinity does.
     return a / b if b else a * math.copysign(math.inf, b)
 buf = ctypes.create_string_buffer(512)
 for n, p in zip(args[::2], args[1::2]):
