@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Run a program against its table of cases, byte for byte.
 
-usage: casetable.py EXE TABLE
+usage: casetable.py EXE TABLE [PAGE]
 
 TABLE is a Python file that sets CASES, a list of rows
 
@@ -25,6 +25,12 @@ wants its answer, which more may follow, within that many seconds.
 HANDED_BACK, where a table sets it, is a list of rows (name, stdin,
 stdout, rest): a run on a file that ends normally before its end leaves
 rest, the bytes after the last number used, for the next reader.
+
+PAGE is the program's manual page, which --help quotes: NAME/NAME.1
+beside the table's directory unless given (an installed page, say, which
+may be gzipped).  --version must write the version that SUITE_VERSION, or
+the first line of the file SUITE_VERSION_FILE, gives; without either, the
+base version with any build's suffix (version_line()).
 
 Besides its own rows, every table runs the conventions that the nine
 share: conventions() below lists them all, in the order they run, each
@@ -70,14 +76,19 @@ def check(exe, row, stdout_file=None, stack=None):
     args = row[5] if len(row) > 5 else ()
     status, out, err = harness.run(exe, stdin, args, stdout_file,
                                    stack=stack)
-    want_out = harness.as_bytes(want_out)
     wrong = []
     if status != want_status:
         wrong.append(lambda: print("  status: want %s, got %s"
                                    % (want_status,
                                       harness.status_text(status))))
-    if stdout_file is None and out != want_out:
-        wrong.append(lambda: harness.report("stdout", want_out, out))
+    # Standard output is a pattern only where it varies by build: --version.
+    if stdout_file is None and not harness.stderr_matches(want_out, out):
+        if isinstance(want_out, re.Pattern):
+            wrong.append(lambda: print("  stdout: want%s\n  got\n%s" % (
+                shown_err(want_out), harness.indent(harness.show(out)))))
+        else:
+            wrong.append(lambda: harness.report(
+                "stdout", harness.as_bytes(want_out), out))
     if not harness.stderr_matches(want_err, err):
         wrong.append(lambda: print("  stderr: want%s\n  got\n%s" % (
             shown_err(want_err), harness.indent(harness.show(err)))))
@@ -106,12 +117,16 @@ def first_answered(table):
                 and isinstance(r[1], (bytes, str)))
 
 
-def page_name_line(name, table_path):
-    """The NAME line of the program's manual page, as the reader sees it."""
-    page = os.path.join(os.path.dirname(os.path.dirname(
+def page_beside(name, table_path):
+    """NAME/NAME.1, the page in the source tree beside the table's
+    directory."""
+    return os.path.join(os.path.dirname(os.path.dirname(
         os.path.abspath(table_path))), name + ".1")
-    with open(page, encoding="utf-8") as f:
-        lines = f.read().splitlines()
+
+
+def page_name_line(page):
+    """The NAME line of the program's manual page, as the reader sees it."""
+    lines = manpage.read(page).splitlines()
     start = lines.index(".SH NAME") + 1
     text = []
     for line in lines[start:]:
@@ -122,13 +137,10 @@ def page_name_line(name, table_path):
     return " ".join(text)
 
 
-def page_first_sentence(name, table_path):
+def page_first_sentence(page):
     """The first sentence of the page's DESCRIPTION, which says what one
     case is: its text lines up to the first that ends a sentence."""
-    page = os.path.join(os.path.dirname(os.path.dirname(
-        os.path.abspath(table_path))), name + ".1")
-    with open(page, encoding="utf-8") as f:
-        lines = f.read().splitlines()
+    lines = manpage.read(page).splitlines()
     text = []
     for line in lines[lines.index(".SH DESCRIPTION") + 1:]:
         if line.startswith("."):
@@ -136,19 +148,24 @@ def page_first_sentence(name, table_path):
         text.append(manpage.plain(line))
         if line.endswith("."):
             return " ".join(text)
-    return "(no sentence opens the DESCRIPTION of %s.1)" % name
+    return "(no sentence opens the DESCRIPTION of %s)" % page
 
 
-def version():
-    """The version that --version must write: SUITE_VERSION, or the first
-    line of the file SUITE_VERSION_FILE (the build's), or else the version
-    of project() in the top CMakeLists.txt."""
-    if os.environ.get("SUITE_VERSION"):
-        return os.environ["SUITE_VERSION"]
-    if os.environ.get("SUITE_VERSION_FILE"):
+def version_line(name):
+    """What NAME --version must write: the exact version of the build, as
+    SUITE_VERSION or the first line of the file SUITE_VERSION_FILE gives
+    it; without either, as for programs installed from any commit, a
+    pattern: the base version, alone or with a build's suffix, such as
+    1.1.0+5.g123abcd or 1.1.0+g123abcd.dirty."""
+    exact = os.environ.get("SUITE_VERSION")
+    if not exact and os.environ.get("SUITE_VERSION_FILE"):
         with open(os.environ["SUITE_VERSION_FILE"], encoding="utf-8") as f:
-            return f.readline().rstrip("\n")
-    return programs.base_version(harness.TOP)
+            exact = f.readline().strip()
+    if exact:
+        return "%s (numfilters) %s\n" % (name, exact)
+    return re.compile(r"%s \(numfilters\) %s\n" % (
+        re.escape(name),
+        programs.build_version(programs.base_version(harness.TOP)).pattern))
 
 
 # The programs that a convention holds for: EVERY all nine, READING those
@@ -184,7 +201,7 @@ def row(stdin, stdout, status, stderr, args=(), to_full=False):
     return run
 
 
-def conventions(name, table, table_path):
+def conventions(name, table, page):
     """The checks that every table runs after its own rows, in the order
     they run, as (programs, title, run): run(exe, title) returns whether
     the check passed, or a list of that for each of its parts."""
@@ -192,8 +209,8 @@ def conventions(name, table, table_path):
     usage = usage_line(name, reads)
     first = first_answered(table)
     help_text = "%s%s\n%sSee the manual page %s(1).\n" % (
-        usage, page_name_line(name, table_path),
-        page_first_sentence(name, table_path) + "\n" if reads else "", name)
+        usage, page_name_line(page),
+        page_first_sentence(page) + "\n" if reads else "", name)
     case, as_first = first[1], first[1:5]  # its stdin, stdout, status, stderr
     marked = harness.MARK + harness.as_bytes(case)
     # Text where a case would begin is reported as any word that is not a
@@ -211,14 +228,12 @@ def conventions(name, table, table_path):
     slowly = "to a non-blocking pipe, full at the start and read slowly"
     return [
         # The arguments: --help writes the usage line, the NAME line of the
-        # program's manual page (NAME/NAME.1 beside the table's directory),
-        # for a reading program the first sentence of its DESCRIPTION, and a
-        # pointer to the page; --version the version of the top
-        # CMakeLists.txt; anything else gets the usage line and status 2.
+        # program's manual page, for a reading program the first sentence of
+        # its DESCRIPTION, and a pointer to the page; --version the version
+        # (version_line()); anything else gets the usage line and status 2.
         (EVERY, "--help", row("", help_text, 0, "", ["--help"])),
         (EVERY, "--version",
-         row("", "%s (numfilters) %s\n" % (name, version()), 0, "",
-             ["--version"])),
+         row("", version_line(name), 0, "", ["--version"])),
         (EVERY, "a lone -- is no argument: " + first[0],
          row(*as_first, ["--"])),
     ] + [(READING if "--strict" in args else EVERY,
@@ -448,13 +463,14 @@ def handed_back(exe, table):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: casetable.py EXE TABLE")
-    exe, path = sys.argv[1:]
+    if len(sys.argv) not in (3, 4):
+        sys.exit("usage: casetable.py EXE TABLE [PAGE]")
+    exe, path = sys.argv[1:3]
     name = os.path.basename(exe)
+    page = sys.argv[3] if len(sys.argv) == 4 else page_beside(name, path)
     table = runpy.run_path(path)
     oks = [check(exe, case) for case in table["CASES"]]
-    for programs, title, run in conventions(name, table, path):
+    for programs, title, run in conventions(name, table, page):
         if holds_for(programs, table):
             passed = run(exe, title)
             oks += passed if isinstance(passed, list) else [passed]

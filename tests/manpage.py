@@ -10,10 +10,12 @@ others, under SUITE_WRAPPER where it is set), no standard input and
 standard error merged into standard output; what it prints must be the
 lines that follow it up to the next "$ " line or the end of the block.
 Examples without a "$ " line are left alone, but a page with none at all
-fails: it would check nothing.
+fails: it would check nothing.  A page compressed by gzip (NAME.1.gz), as
+packages install them, is read as the page within.
 """
 
 import os
+import gzip
 import re
 import shutil
 import subprocess
@@ -32,12 +34,18 @@ def plain(line):
                   lambda m: ESCAPES[m.group(0)], line)
 
 
+def read(page):
+    """The text of a page, plain or compressed by gzip (NAME.1.gz)."""
+    with (gzip.open if page.endswith(".gz") else open)(page, "rb") as f:
+        return f.read().decode("utf-8")
+
+
 def examples(page):
     """(command, expected output) for every "$ " line of every example."""
     markdown = page.endswith(".md")
     begin, end = ("```sh", "```") if markdown else (".EX", ".EE")
     found, block = [], None
-    for line in open(page, encoding="utf-8").read().splitlines():
+    for line in read(page).splitlines():
         if line.startswith(begin):
             block = []
         elif line.startswith(end):

@@ -14,8 +14,9 @@ def platform(*pairs):
     in place of the target."""
     probe = os.environ.get("SUITE_PLATFORM")
     if not probe:
-        sys.exit("SUITE_PLATFORM names no probe: run the table through ctest,"
-                 " or set it to the build's tests/platform")
+        sys.exit("SUITE_PLATFORM names no probe: run the table through ctest"
+                 " or tests/installed.py, or set it to the build's"
+                 " tests/platform")
     status, out, err = run(probe, b"", [w for pair in pairs for w in pair])
     if status != 0 or err or out.count(b"\n") != len(pairs):
         sys.exit("the probe %s failed: status %s, %r" % (probe, status, err))
