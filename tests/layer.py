@@ -78,9 +78,9 @@ WRITER_DIFFERENCES = {
          ("!strict && ", ""), ("!strict && ", ""),
          (" [--strict] [--] < input\\n", " [--]\\n")]),
     "refuse": (
-        "reads no input and takes no --strict: an operand is refused as "
-        "any argument, --strict is an option it does not know, and the "
-        "usage line names neither",
+        "reads no input and takes no --strict: an operand is refused "
+        "because it takes no arguments, --strict is an option it does not "
+        "know, and the usage line names neither",
         [(", the first past --strict,", ""),
          ("the cases are read from standard input", "it takes no arguments"),
          ('\t} else if (std::strcmp(arg, "--strict") == 0) {\n'
