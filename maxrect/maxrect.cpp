@@ -51,13 +51,12 @@ constexpr bool takezero = false;
 
 /*
  * Input comes in blocks, with slack after a block so that eight bytes can be
- * loaded from anywhere in it.  A message shows at most shown bytes of a
- * word; wordcap bytes of it are kept: those past a sign and leading zeros,
- * and more significant digits than any integer in range has.
+ * loaded from anywhere in it.  Of a word, wordcap bytes are kept for a
+ * message (which shows at most shown of them, below): those past a sign and
+ * leading zeros, and more significant digits than any integer in range has.
  */
 constexpr size_t blocksize = 65536;
 constexpr size_t slack = 7;
-constexpr int32_t shown = 20;
 constexpr int32_t wordcap = 64;
 
 /* What readnum met. */
@@ -93,6 +92,9 @@ constexpr size_t outsize = 65536;
 static char outbuf[outsize];
 static size_t outlen;
 static int writeerr;
+
+/* A message shows at most shown bytes of a word or of an argument. */
+constexpr int32_t shown = 20;
 
 /*
  * Write all len bytes at from to fd, waiting on a non-blocking descriptor
@@ -454,25 +456,25 @@ readnum(int64_t lo, int64_t hi, int64_t *v)
 }
 
 /*
- * The word last read, fit to be shown: at most shown bytes, then "..." if
- * there were more, with a byte that is not printable ASCII, the quote and
- * the backslash as an octal escape, so that no control byte reaches a
- * terminal and a NUL cannot cut the message short.
+ * The len bytes at from, a word or an argument, fit to be shown: at most
+ * shown bytes, then "..." if there were more, with a byte that is not
+ * printable ASCII, the quote and the backslash as an octal escape, so that
+ * no control byte reaches a terminal and a NUL cannot cut the message short.
  */
 static const char *
-show()
+show(const char *from, int32_t len)
 {
 	static char escaped[shown * 4 + 4];
 	int32_t at = 0;
 
-	for (int32_t k = 0; k < wordlen && k < shown; k++) {
-		unsigned char c = static_cast<unsigned char>(word[k]);
+	for (int32_t k = 0; k < len && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(from[k]);
 		if (c > ' ' && c < 127 && c != '"' && c != '\\')
 			escaped[at++] = static_cast<char>(c);
 		else
 			at += std::snprintf(escaped + at, 5, "\\%03o", c);
 	}
-	std::strcpy(escaped + at, wordlen > shown ? "..." : "");
+	std::strcpy(escaped + at, len > shown ? "..." : "");
 	return escaped;
 }
 
@@ -538,11 +540,13 @@ badnum(int r, const char *role, int64_t lo, int64_t hi)
 	if (r == atend)
 		return bad("input ends before %s", role);
 	if (r == text)
-		return bad("%s \"%s\" is not a number", role, show());
+		return bad(
+		    "%s \"%s\" is not a number", role, show(word, wordlen));
 	if (lo == INT32_MIN && hi != INT32_MAX && word[0] != '-')
-		return bad("%s %s is above %" PRId64, role, show(), hi);
-	return bad(
-	    "%s %s is outside %" PRId64 " to %" PRId64, role, show(), lo, hi);
+		return bad(
+		    "%s %s is above %" PRId64, role, show(word, wordlen), hi);
+	return bad("%s %s is outside %" PRId64 " to %" PRId64, role,
+	    show(word, wordlen), lo, hi);
 }
 
 /* Whether r, met where a case would begin, ends the run. */
@@ -572,6 +576,39 @@ finish(int r)
 }
 
 /*
+ * Refuse the arguments from arg on: say why, then the usage line; status 2.
+ * arg, the first past --strict, is the one that cannot stand where it does,
+ * or a lone "--", after which the next, after, is an operand, as is any
+ * argument that does not begin with "-", and "-" alone.
+ */
+static int
+refuse(const char *arg, const char *after)
+{
+	const char *what = "unknown option ", *why = "";
+	bool lone = std::strcmp(arg, "--") == 0;
+
+	arg = lone ? after : arg;
+	if (lone || arg[0] != '-' || arg[1] == '\0') {
+		what = "unexpected argument ";
+		why = ": the cases are read from standard input";
+	} else if (std::strcmp(arg, "--strict") == 0) {
+		what = "option ";
+		why = " is given twice";
+	} else if (std::strcmp(arg, "--help") == 0
+	    || std::strcmp(arg, "--version") == 0) {
+		what = "option ";
+		why = " must be the only argument";
+	}
+	int32_t len = 0;
+	while (len <= shown && arg[len] != '\0')
+		len++;
+	say("%s: %s\"%s\"%s\n"
+	    "usage: %s [--strict] [--] < input\n",
+	    progname, what, show(arg, len), why, progname);
+	return 2;
+}
+
+/*
  * The arguments: none, or a lone "--", asks for the run, and so does either
  * after --strict; --help and --version, alone, are answered at once.
  * Returns the exit status, or -1 to run.
@@ -591,16 +628,14 @@ arguments(int argc, char **argv)
 		return -1;
 	if (!strict && argc == 2 && std::strcmp(argv[1], "--help") == 0)
 		len = std::snprintf(reply, sizeof reply,
-		    "usage: %s [--strict] < input\n%s - %s\n%s\n"
+		    "usage: %s [--strict] [--] < input\n%s - %s\n%s\n"
 		    "See the manual page %s(1).\n",
 		    progname, progname, purpose, onecase, progname);
 	else if (!strict && argc == 2 && std::strcmp(argv[1], "--version") == 0)
 		len = std::snprintf(reply, sizeof reply, "%s (numfilters) %s\n",
 		    progname, NUMFILTERS_VERSION);
-	else {
-		say("usage: %s [--strict] < input\n", progname);
-		return 2;
-	}
+	else
+		return refuse(argv[1], argv[2]);
 	return put(reply, reply + len) && flushed()
 	    ? 0
 	    : cannot("write output", errno);

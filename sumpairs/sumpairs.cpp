@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
@@ -42,6 +43,9 @@ constexpr size_t outsize = 65536;
 static char outbuf[outsize];
 static size_t outlen;
 static int writeerr;
+
+/* A message shows at most shown bytes of a word or of an argument. */
+constexpr int32_t shown = 20;
 
 /*
  * Write all len bytes at from to fd, waiting on a non-blocking descriptor
@@ -96,6 +100,29 @@ put(const char *from, const char *to)
 }
 
 /*
+ * The len bytes at from, a word or an argument, fit to be shown: at most
+ * shown bytes, then "..." if there were more, with a byte that is not
+ * printable ASCII, the quote and the backslash as an octal escape, so that
+ * no control byte reaches a terminal and a NUL cannot cut the message short.
+ */
+static const char *
+show(const char *from, int32_t len)
+{
+	static char escaped[shown * 4 + 4];
+	int32_t at = 0;
+
+	for (int32_t k = 0; k < len && k < shown; k++) {
+		unsigned char c = static_cast<unsigned char>(from[k]);
+		if (c > ' ' && c < 127 && c != '"' && c != '\\')
+			escaped[at++] = static_cast<char>(c);
+		else
+			at += std::snprintf(escaped + at, 5, "\\%03o", c);
+	}
+	std::strcpy(escaped + at, len > shown ? "..." : "");
+	return escaped;
+}
+
+/*
  * Write a message to standard error, waiting as answers do, so that one on a
  * non-blocking terminal shared with the output is not lost.  No message is
  * near the size of msg: its parts are bounded, the text shown included.
@@ -125,6 +152,36 @@ cannot(const char *what, int err)
 }
 
 /*
+ * Refuse the arguments from arg on: say why, then the usage line; status 2.
+ * arg is the one that cannot stand where it does,
+ * or a lone "--", after which the next, after, is an operand, as is any
+ * argument that does not begin with "-", and "-" alone.
+ */
+static int
+refuse(const char *arg, const char *after)
+{
+	const char *what = "unknown option ", *why = "";
+	bool lone = std::strcmp(arg, "--") == 0;
+
+	arg = lone ? after : arg;
+	if (lone || arg[0] != '-' || arg[1] == '\0') {
+		what = "unexpected argument ";
+		why = ": it takes no arguments";
+	} else if (std::strcmp(arg, "--help") == 0
+	    || std::strcmp(arg, "--version") == 0) {
+		what = "option ";
+		why = " must be the only argument";
+	}
+	int32_t len = 0;
+	while (len <= shown && arg[len] != '\0')
+		len++;
+	say("%s: %s\"%s\"%s\n"
+	    "usage: %s [--]\n",
+	    progname, what, show(arg, len), why, progname);
+	return 2;
+}
+
+/*
  * The arguments: none, or a lone "--", asks for the run; --help and
  * --version are answered at once.  Returns the exit status, or -1 to run.
  */
@@ -138,16 +195,14 @@ arguments(int argc, char **argv)
 		return -1;
 	if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
 		len = std::snprintf(reply, sizeof reply,
-		    "usage: %s\n%s - %s\n"
+		    "usage: %s [--]\n%s - %s\n"
 		    "See the manual page %s(1).\n",
 		    progname, progname, purpose, progname);
 	else if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
 		len = std::snprintf(reply, sizeof reply, "%s (numfilters) %s\n",
 		    progname, NUMFILTERS_VERSION);
-	else {
-		say("usage: %s\n", progname);
-		return 2;
-	}
+	else
+		return refuse(argv[1], argv[2]);
 	return put(reply, reply + len) && flushed()
 	    ? 0
 	    : cannot("write output", errno);

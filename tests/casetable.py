@@ -177,7 +177,61 @@ EVERY, READING, FIXED, LONG = "every", "reading", "fixed", "long"
 def usage_line(name, reads):
     """The usage line of a program that reads input, or of one that does
     not."""
-    return "usage: %s%s\n" % (name, " [--strict] < input" if reads else "")
+    return "usage: %s %s\n" % (name, "[--strict] [--] < input" if reads
+                               else "[--]")
+
+
+def page_synopsis(page):
+    """The first form of the program's SYNOPSIS, as the reader sees it: the
+    words of its lines up to the first break, those of an alternating macro
+    such as .RB run together."""
+    lines = manpage.read(page).splitlines()
+    words = []
+    for line in lines[lines.index(".SH SYNOPSIS") + 1:]:
+        if line.startswith((".br", ".SH")):
+            break
+        macro, _, rest = line.partition(" ")
+        args = [a.strip('"') for a in re.findall(r'"[^"]*"|\S+', rest)]
+        words.append(manpage.plain(
+            (" " if macro in (".B", ".I") else "").join(args)))
+    return " ".join(words)
+
+
+def refusals(reads):
+    """The arguments that a program refuses, each as (programs, arguments,
+    the reason said before the usage line): an operand (an argument that
+    does not begin with "-", "-" alone, or any after a lone "--"), an option
+    that it does not know, and a known one out of place.  The first that
+    cannot stand where it does is the one said, quoted as text is."""
+    operand = 'unexpected argument "%%s": %s' % (
+        "the cases are read from standard input" if reads
+        else "it takes no arguments")
+    unknown = 'unknown option "%s"'
+    alone = 'option "%s" must be the only argument'
+    return [
+        (EVERY, ["extra"], operand % "extra"),
+        (EVERY, ["-"], operand % "-"),
+        (EVERY, ["extra", "-x"], operand % "extra"),
+        (EVERY, ["--", "--help"], operand % "--help"),
+        (EVERY, ["--", "--strict"], operand % "--strict"),
+        (EVERY, ["--", "--"], operand % "--"),
+        (EVERY, ["a\x01\"\\\xe9" + "b" * 30],
+         operand % ("a\\001\\042\\134\\303\\251" + "b" * 14 + "...")),
+        (EVERY, ["-h"], unknown % "-h"),
+        (EVERY, ["--helpx"], unknown % "--helpx"),
+        (EVERY, ["-x", "extra"], unknown % "-x"),
+        (EVERY, ["-" + "x" * 19], unknown % ("-" + "x" * 19)),
+        (EVERY, ["--help", "extra"], alone % "--help"),
+        (EVERY, ["--version", "--help"], alone % "--version"),
+        (READING, ["--strict", "--help"], alone % "--help"),
+        (READING, ["--strict", "--version"], alone % "--version"),
+        (READING, ["--strict", "--strict"],
+         'option "--strict" is given twice'),
+        (READING, ["--strict", "extra"], operand % "extra"),
+        (READING, ["--strict", "--", "--"], operand % "--"),
+        (FIXED, ["--strict"], unknown % "--strict"),
+        (FIXED, ["--strict", "--help"], unknown % "--strict"),
+    ]
 
 
 def holds_for(programs, table):
@@ -227,24 +281,24 @@ def conventions(name, table, page):
 
     slowly = "to a non-blocking pipe, full at the start and read slowly"
     return [
-        # The arguments: --help writes the usage line, the NAME line of the
-        # program's manual page, for a reading program the first sentence of
-        # its DESCRIPTION, and a pointer to the page; --version the version
-        # (version_line()); anything else gets the usage line and status 2.
+        # The arguments: --help writes the usage line, which is the first
+        # form of the SYNOPSIS of the program's manual page (PAGE, or NAME/NAME.1
+        # beside the table's directory), the page's NAME line, for a reading
+        # program the first sentence of its DESCRIPTION, and a pointer to
+        # the page; --version the version (version_line());
+        # anything else gets status 2 and one message: why, then the usage
+        # line.
+        (EVERY, "the usage line is the first form of the SYNOPSIS",
+         lambda exe, title: synopsis(title, usage,
+                                     page_synopsis(page))),
         (EVERY, "--help", row("", help_text, 0, "", ["--help"])),
         (EVERY, "--version",
          row("", version_line(name), 0, "", ["--version"])),
         (EVERY, "a lone -- is no argument: " + first[0],
          row(*as_first, ["--"])),
-    ] + [(READING if "--strict" in args else EVERY,
-          "argument %s gets the usage line" % " ".join(args),
-          row("", "", 2, usage, args))
-         for args in (["extra"], ["-h"], ["--helpx"], ["--help", "extra"],
-                      ["--", "--help"], ["--strict", "--help"],
-                      ["--strict", "--version"], ["--strict", "--strict"],
-                      ["--", "--strict"], ["--strict", "--", "--"])] + [
-        (FIXED, "--strict gets the usage line",
-         row("", "", 2, usage, ["--strict"])),
+    ] + [(programs, "arguments %s: %s" % (args, why),
+          row("", "", 2, "%s: %s\n%s" % (name, why, usage), args))
+         for programs, args, why in refusals(reads)] + [
         # --strict, alone or before a lone --: text where the first case
         # would begin is bad input; its end and the mark stay as they are.
         (READING, "--strict: " + first[0], row(*as_first, ["--strict"])),
@@ -323,6 +377,14 @@ def conventions(name, table, page):
         (LONG, "answers past the output buffer to a full disk",
          row(lambda exe: long_repeated(exe)[0], "", 1, full, to_full=True)),
     ]
+
+
+def synopsis(title, usage, form):
+    if usage == "usage: %s\n" % form:
+        return True
+    print("FAIL %s" % title)
+    print("  usage line: %s  SYNOPSIS:   %s" % (usage, form))
+    return False
 
 
 def converse(exe, title, steps):

@@ -84,13 +84,14 @@ def checks(name, table):
     first = casetable.first_answered(table)
     stdin = harness.as_bytes(first[1]) if reads else b""
     answer = (0, harness.as_bytes(first[2]), b"")
-    usage = casetable.usage_line(name, reads)
+    _, args, why = casetable.refusals(reads)[0]
+    refused = "%s: %s\n%s" % (name, why, casetable.usage_line(name, reads))
     rows = [
         ("the first write to standard output", {"EINTR": "write1"},
          "write1", harness.run, stdin, [], answer),
         ("the first write to standard error: a usage message",
-         {"EINTR": "write2"}, "write2", harness.run, b"", ["extra"],
-         (2, b"", usage.encode())),
+         {"EINTR": "write2"}, "write2", harness.run, b"", args,
+         (2, b"", refused.encode())),
         ("poll while a non-blocking output is full",
          {"EINTR": "poll"}, "poll", harness.run_slow_output, stdin, [],
          answer),

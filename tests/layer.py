@@ -13,7 +13,8 @@ each with the comment above it; with the program's name written as NAME,
 every item must read as minpath's copy, in the same order, but for the
 differences listed in DIFFERENCES.  The two programs that only write carry
 the output part of the layer, and the argument handling, alone: their
-declarations are the last of minpath's, those of the output buffer.
+declarations are the last of minpath's, those of the output buffer and of
+how much of a word or an argument a message shows.
 """
 
 import difflib
@@ -31,7 +32,8 @@ BANNER = {
               "read input. */\n",
 }
 # The items of the layer that the programs which only write carry.
-WRITER_ITEMS = ["emit", "flushed", "put", "say", "cannot", "arguments"]
+WRITER_ITEMS = ["emit", "flushed", "put", "show", "say", "cannot",
+                "refuse", "arguments"]
 
 OWN = "own"        # the program's own version: not compared
 ABSENT = "absent"  # the program has no such item
@@ -74,8 +76,16 @@ WRITER_DIFFERENCES = {
           "onecase + 64\n\t    <= sizeof reply);\n", ""),
          ("%s - %s\\n%s\\n", "%s - %s\\n"), ("purpose, onecase,", "purpose,"),
          ("!strict && ", ""), ("!strict && ", ""),
-         (" [--strict] < input\\n", "\\n"),
-         (" [--strict] < input\\n", "\\n")]),
+         (" [--strict] [--] < input\\n", " [--]\\n")]),
+    "refuse": (
+        "reads no input and takes no --strict: an operand is refused "
+        "because it takes no arguments, --strict is an option it does not "
+        "know, and the usage line names neither",
+        [(", the first past --strict,", ""),
+         ("the cases are read from standard input", "it takes no arguments"),
+         ('\t} else if (std::strcmp(arg, "--strict") == 0) {\n'
+          '\t\twhat = "option ";\n\t\twhy = " is given twice";\n', ""),
+         (" [--strict] [--] < input\\n", " [--]\\n")]),
 }
 
 FUNCTION = re.compile(r"^(?:\[\[[^\n]*\]\] )?static [^\n(]*\n(\w+)\(",
