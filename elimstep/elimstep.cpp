@@ -85,13 +85,13 @@ count(const uint8_t *item, int32_t len)
 /*
  * The smallest step that leaves item survivor last of n items, item the
  * table.  Nearly all the time goes here, in a loop of a few dozen bytes
- * whose speed depends on where it falls against the processor's 32- and
- * 64-byte fetch blocks: inlined into main, it moved with main's code, and
- * the library checks of -D_FORTIFY_SOURCE alone, which change nothing
- * here, made the program a fifth slower.  On its own, not inlined and
- * aligned to 64 bytes, with no array of its own (so no stack guard), it
- * is laid out the same whatever the code around it and the hardening
- * options.
+ * whose speed moved with where it fell against the processor's fetch
+ * blocks: inlined into main, it followed main's other code, and the
+ * library checks of -D_FORTIFY_SOURCE, which change nothing in it, made
+ * the program a fifth slower.  A function of its own, never inlined,
+ * aligned to 64 bytes and with no array of its own (so no stack guard),
+ * it has the same code in the same place against those blocks under the
+ * release flags, the hardening flags and a distribution's.
  */
 __attribute__((noinline, aligned(64))) static int32_t
 smallest(uint8_t *item, int32_t n)
