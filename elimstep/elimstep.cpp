@@ -38,18 +38,21 @@ constexpr int32_t survivor = 12;
 
 /*
  * Items are counted eight at a time, as the bytes of a 64-bit word: the
- * table runs on far enough for the word at its last item to stay inside.
+ * table runs on far enough for the word at its last item to stay inside,
+ * and the entries past the circle stay off, so that such a word needs no
+ * mask.
  */
 constexpr int32_t padded = tablesize + 7;
 constexpr uint64_t ones = 0x0101010101010101; /* 1 in every byte */
 constexpr uint64_t highs = ones << 7; /* the top bit of every byte */
 
 /*
- * Entries at to at + 7, one byte each: 1 where the item is on and below end,
- * else 0.  Entry at + b is byte b whatever the machine's byte order.
+ * Entries at to at + 7, one byte each: 1 where the item is on, else 0; the
+ * entries past the circle are kept off.  Entry at + b is byte b whatever
+ * the machine's byte order.
  */
 static uint64_t
-on(const uint8_t *item, int32_t at, int32_t end)
+on(const uint8_t *item, int32_t at)
 {
 	const uint8_t *e = item + at;
 	uint64_t w = static_cast<uint64_t>(e[0]);
@@ -60,10 +63,7 @@ on(const uint8_t *item, int32_t at, int32_t end)
 	w |= static_cast<uint64_t>(e[5]) << 40;
 	w |= static_cast<uint64_t>(e[6]) << 48;
 	w |= static_cast<uint64_t>(e[7]) << 56;
-	w ^= ones;
-	if (end - at < 8)
-		w &= (static_cast<uint64_t>(1) << 8 * (end - at)) - 1;
-	return w;
+	return w ^ ones;
 }
 
 /*
@@ -75,11 +75,66 @@ count(const uint8_t *item, int32_t len)
 {
 	uint64_t seen = 0;
 	for (int32_t k = 0; k < len; k += 8) {
-		seen += on(item, k, len) * ones >> 56;
+		seen += on(item, k) * ones >> 56;
 		if (seen >= 2)
 			return 2;
 	}
 	return 1;
+}
+
+/*
+ * The smallest step that leaves item survivor last of n items, item the
+ * table.  Nearly all the time goes here, in a loop of a few dozen bytes
+ * whose speed moved with where it fell against the processor's fetch
+ * blocks: inlined into main, it followed main's other code, and the
+ * library checks of -D_FORTIFY_SOURCE, which change nothing in it, made
+ * the program a fifth slower.  A function of its own, never inlined,
+ * aligned to 64 bytes and with no array of its own (so no stack guard),
+ * it has the same code in the same place against those blocks under the
+ * release flags, the hardening flags and a distribution's.
+ */
+__attribute__((noinline, aligned(64))) static int32_t
+smallest(uint8_t *item, int32_t n)
+{
+	int32_t m = 1;
+	for (;; ++m) {
+		for (int32_t k = 0; k < padded; ++k)
+			item[k] = k >= n;
+		item[0] = 1;
+		int32_t cursor = 1;
+		while (count(item, n) != 1) {
+			/*
+			 * need items on are yet to count from at on,
+			 * which turns to 0 at n; byte b of sums counts
+			 * the items on among at to at + b.
+			 */
+			int32_t need = m;
+			int32_t at = cursor;
+			uint64_t sums;
+			for (;; at += 8) {
+				if (at >= n)
+					at = 0;
+				sums = on(item, at) * ones;
+				int32_t here = static_cast<int32_t>(sums >> 56);
+				if (here >= need)
+					break;
+				need -= here;
+			}
+			/* The top bits of the bytes that reach need. */
+			uint64_t reach
+			    = ((sums | highs)
+				  - static_cast<uint64_t>(need) * ones)
+			    & highs;
+			cursor = at + std::countr_zero(reach) / 8;
+			item[cursor] = 1;
+		}
+		int32_t left = 0;
+		while (left < n && item[left] != 0)
+			++left;
+		if (left == survivor)
+			break;
+	}
+	return m;
 }
 
 /* A count of 0 ends the run: readnum takes it beside 13 to 100. */
@@ -700,46 +755,7 @@ main(int argc, char **argv)
 			break;
 		if (r != number)
 			return badnum(r, "count", minitems, tablesize);
-		int32_t n = static_cast<int32_t>(v);
-		int32_t m = 1;
-		for (;; ++m) {
-			for (int32_t k = 0; k < padded; ++k)
-				item[k] = 0;
-			item[0] = 1;
-			int32_t cursor = 1;
-			while (count(item, n) != 1) {
-				/*
-				 * need items on are yet to count from at on,
-				 * which turns to 0 at n; byte b of sums counts
-				 * the items on among at to at + b.
-				 */
-				int32_t need = m;
-				int32_t at = cursor;
-				uint64_t sums;
-				for (;; at += 8) {
-					if (at >= n)
-						at = 0;
-					sums = on(item, at, n) * ones;
-					int32_t here
-					    = static_cast<int32_t>(sums >> 56);
-					if (here >= need)
-						break;
-					need -= here;
-				}
-				/* The top bits of the bytes that reach need. */
-				uint64_t reach
-				    = ((sums | highs)
-					  - static_cast<uint64_t>(need) * ones)
-				    & highs;
-				cursor = at + std::countr_zero(reach) / 8;
-				item[cursor] = 1;
-			}
-			int32_t left = 0;
-			while (left < n && item[left] != 0)
-				++left;
-			if (left == survivor)
-				break;
-		}
+		int32_t m = smallest(item, static_cast<int32_t>(v));
 		char *at = std::to_chars(out, out + sizeof out, m).ptr;
 		*at++ = '\n';
 		if (!put(out, at))

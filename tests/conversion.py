@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Hold the programs' own conversions to the standard library's.
 
-usage: conversion.py [--sanitize LIST] [--jobs N] CXX SOURCE-DIR [FLAG...]
+usage: conversion.py [--sanitize LIST] [--jobs N] [--flags-file FILE] CXX
+                     SOURCE-DIR [FLAG...]
 
 Each integer reader converts a number that lies whole in its block with
 convert(), eight digits at a time; nthroot writes a root with rounded(),
@@ -29,8 +30,12 @@ where that is set, and holds it to the library:
   between neighbouring doubles and their neighbours, the limits of the
   range and of the subnormals, and numbers glued to text.
 
-Any further arguments are compiler flags (say -stdlib=libc++), given to
-every driver.
+The drivers are compiled with the programs' own options: FILE, which the
+build writes (tests/program-flags in the build tree), holds them one to a
+line, and any further arguments are more compiler flags (say
+-stdlib=libc++), given to every driver after them.  Where a driver with
+the sanitizers cannot be linked (a compiler without libasan, say), the
+test says why in one line and is skipped (harness.skip).
 """
 
 import argparse
@@ -51,7 +56,8 @@ import layer
 import programs
 import sweep
 
-FLAGS = ["-std=c++20", "-O1", "-g", "-fno-sanitize-recover=all", "-Wall",
+# Beside the programs' options, which set the optimisation.
+FLAGS = ["-std=c++20", "-g", "-fno-sanitize-recover=all", "-Wall",
          "-Wno-unused-function", "-Wno-unused-variable"]
 
 # The drivers, each of which includes the text taken out of a program as
@@ -240,9 +246,9 @@ def run_driver(args, tmp, data, count, title, driver, text):
     os.mkdir(exe + ".d")
     with open(os.path.join(exe + ".d", "extracted.h"), "w") as f:
         f.write(text)
-    p = subprocess.run([args.cxx, *FLAGS, "-fsanitize=" + args.sanitize,
-                        *args.flags, "-I", exe + ".d", "-o", exe,
-                        os.path.join(DRIVERS, driver)],
+    p = subprocess.run([args.cxx, *FLAGS, *args.flags,
+                        "-fsanitize=" + args.sanitize, "-I", exe + ".d",
+                        "-o", exe, os.path.join(DRIVERS, driver)],
                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if p.returncode != 0:
         return False, p.stdout.decode("latin-1")
@@ -262,6 +268,23 @@ def run_driver(args, tmp, data, count, title, driver, text):
     return p.returncode == 0, out
 
 
+def can_link(args, tmp):
+    """None where a program with the drivers' sanitizers links, else the
+    compiler's first line of complaint."""
+    source = os.path.join(tmp, "empty.cpp")
+    with open(source, "w") as f:
+        f.write("int main() { return 0; }\n")
+    p = subprocess.run([args.cxx, *FLAGS, *args.flags,
+                        "-fsanitize=" + args.sanitize, "-o",
+                        os.path.join(tmp, "empty"), source],
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if p.returncode == 0:
+        return None
+    said = [line for line in p.stdout.decode("utf-8", "replace").splitlines()
+            if line.strip()]
+    return said[0] if said else "status %d" % p.returncode
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cxx", metavar="CXX")
@@ -271,9 +294,20 @@ def main():
                         "(default %(default)s)")
     parser.add_argument("--jobs", type=int, default=1,
                         help="drivers run at once (default %(default)s)")
+    parser.add_argument("--flags-file", metavar="FILE",
+                        help="the programs' compiler options, one a line")
     # What is left are compiler flags for every driver (-stdlib=libc++).
-    args, args.flags = parser.parse_known_args()
+    args, extra = parser.parse_known_args()
+    args.flags = []
+    if args.flags_file:
+        with open(args.flags_file) as f:
+            args.flags = [line for line in f.read().splitlines() if line]
+    args.flags += extra
     with tempfile.TemporaryDirectory() as tmp:
+        why = can_link(args, tmp)
+        if why:
+            harness.skip("conversion", "no driver with -fsanitize=%s "
+                         "links: %s" % (args.sanitize, why))
         data = os.path.join(tmp, "spellings")
         texts = spellings()
         with open(data, "wb") as f:
