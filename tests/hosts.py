@@ -264,6 +264,9 @@ def other_build(build, source, version, out):
             continue
         flags.append(re.sub(r'^-DNUMFILTERS_VERSION=.*',
                             '-DNUMFILTERS_VERSION="%s"' % version, word))
+    if '-DNUMFILTERS_VERSION="%s"' % version not in flags:
+        raise RuntimeError("the build gives elimstep no NUMFILTERS_VERSION: "
+                           + entry["command"])
     sh(compiler, *flags, source, "-o", out)
 
 
