@@ -20,7 +20,8 @@ the limits with a set share of matrices whose rows look like a case's first
 line, must give one run's bytes so, and must each fail the --recstart
 split, to show that they are the inputs that need the route; the rewrite
 must write one line a case (a trailer on one more); the first of them with
-a byte-order mark, CRLF line ends and a trailer too.
+a byte-order mark, CRLF line ends and a trailer too.  The awk programs that
+are installed, doc/NAME.awk, must be the page's text.
 The machines of -S are played by a stand-in for ssh that runs the command
 here.  Skipped where parallel is missing (harness.skip).
 """
@@ -81,9 +82,11 @@ def page_blocks(page):
 
 def page_commands(page):
     """The parallel and awk command lines of the page's LARGE INPUTS
-    section."""
+    section that split or rewrite an input; the version check of several
+    machines and the look at their job log are the hosts test's."""
     return [line for block in page_blocks(page) for line in block
-            if "parallel " in line or line.startswith("awk ")]
+            if ("parallel " in line and "--nonall" not in line)
+            or line.startswith("awk -f ")]
 
 
 def page_awk(page):
@@ -234,8 +237,14 @@ CASES = [
     ("file, a few parts a process", "--block -4", "cyclelen", "cyclelen", 0),
     ("stream, binsort", "--block 10M", "binsort", "binsort.stream", 0),
     ("stream, elimstep", "--block 2k", "elimstep", "elimstep", 0),
-    ("machines, elimstep", "-S ", "elimstep", "elimstep", 0),
-    ("machines, cyclelen", "-S ", "cyclelen", "cyclelen", 0),
+    ("machines, elimstep", "parallel --pipepart -a cases.in --block -1 -k "
+     "--joblog", "elimstep", "elimstep", 0),
+    ("machines, cyclelen", "parallel --pipepart -a cases.in --block -1 -k "
+     "--joblog", "cyclelen", "cyclelen", 0),
+    ("machines, --filter-hosts", "--filter-hosts", "cyclelen", "cyclelen",
+     0),
+    ("machines, a stream with --retries", "--retries", "cyclelen",
+     "cyclelen", 0),
     ("minpath, a case to a line", "-k maxrect >", "minpath", "minpath.line",
      0),
     ("maxrect, a case to a line", "-k maxrect >", "maxrect", "maxrect.line",
@@ -318,7 +327,8 @@ def main():
                          program + r"\1 > answers", chosen[0])
         command = (command.replace("generate |", "cat cases.in |")
                    .replace("cases.in", shlex.quote(path))
-                   .replace("answers", shlex.quote(answers)))
+                   .replace("answers", shlex.quote(answers))
+                   .replace("jobs.log", shlex.quote(log)))
         p, got, jobs = split(command, env, tmp, answers, log)
         problems = []
         if one_status != (1 if status else 0):
@@ -332,7 +342,8 @@ def main():
         # without --halt shows that the input is split.
         if "--halt now" not in command and len(jobs) < 2:
             problems.append("the input went to %d process(es)" % len(jobs))
-        if "-S " in command and {"alpha", "beta"} - {j[1] for j in jobs}:
+        if "-S " in command and ({"alpha", "beta", "gamma"}
+                                 - {j[1] for j in jobs}):
             problems.append("not every machine had a part")
         if not status and p.stderr:
             problems.append("parallel wrote on standard error: %r"
@@ -346,6 +357,14 @@ def main():
                 harness.report("answers against one run", want, got)
         else:
             passed += 1
+    # The installed awk programs are the page's, byte for byte.
+    for script in ("minpath.awk", "maxrect.awk"):
+        with open(os.path.join(harness.TOP, "doc", script)) as f:
+            if awk.get(script) == f.read():
+                passed += 1
+            else:
+                failed += 1
+                print("FAIL doc/%s is not the page's %s" % (script, script))
     for program, share, seeds, recstart in REALISTIC:
         ok = route(commands, awk, program, share, seeds, recstart, bindir,
                    env, tmp, log)
