@@ -12,10 +12,10 @@ each group of declarations (the lines from a comment or a blank line to
 the next blank line, named after the first name it declares) and each
 function, with the comment above it; with the program's name written as
 NAME, every item must read as minpath's copy, in the same order, but for
-the differences listed in DIFFERENCES.  The two programs that only write carry the output part of
-the layer, and the argument handling, alone: the groups of the output
-buffer and of how much of a word or an argument a message shows, and the
-functions of WRITER_ITEMS.
+the differences listed in DIFFERENCES.  The two programs that only write
+carry the output part of the layer, and the argument handling, alone: the
+groups of the output buffer and of how much of a word or an argument a
+message shows, and the functions of WRITER_ITEMS.
 
 A comment of the layer is reworded in minpath's copy alone: with --write,
 the test writes every other copy's items as the reference wants them (the
