@@ -690,8 +690,8 @@ main(int argc, char **argv)
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)            \
     && !defined(__AVX2__)
 	/*
-	 * The search is much faster with a packed signed maximum (SSE4.1)
-	 * and with twice as many columns a step (AVX2), which portable
+	 * The search is faster with a packed signed maximum (SSE4.1), and
+	 * much faster with twice as many columns a step (AVX2), which portable
 	 * x86-64 code cannot use, so g++ builds it for each, and the one the
 	 * processor has is taken when the program starts.  clang++ 14 builds
 	 * the portable one alone, and a build whose flags already include AVX2
