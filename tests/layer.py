@@ -20,8 +20,9 @@ message shows, and the functions of WRITER_ITEMS.
 A comment of the layer is reworded in minpath's copy alone: with --write,
 the test writes every other copy's items as the reference wants them (the
 listed differences applied, a program's own items and own comments kept)
-and then checks again.  A reword of text that a listed difference replaces
-is the one case that needs more: the test names that difference.
+and then checks again.  The listed replacements are of code, never of a
+comment: a change to code that one of them replaces is the one case that
+needs more, and the test names that difference.
 """
 
 import difflib
@@ -78,16 +79,12 @@ DIFFERENCES = {
         "double", OWN),
 }
 # item: (why, replacements), the differences of every program that only
-# writes.
+# writes; their comments are their own, which speak of no --strict.
 WRITER_DIFFERENCES = {
     "arguments": (
         "reads no input, so it takes no --strict, its usage line names "
         "neither, and --help has no case to describe",
-        [(" asks for the run, and so does either\n * after --strict; --help "
-          "and --version, alone, are answered at once.\n * Returns the exit "
-          "status, or -1 to run.",
-          " asks for the run; --help and\n * --version are answered at "
-          "once.  Returns the exit status, or -1 to run."),
+        [COMMENT,
          ('\tstrict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;\n'
           "\targc -= strict;\n\targv += strict;\n", ""),
          ("\tstatic_assert(3 * sizeof progname + sizeof purpose + sizeof "
@@ -99,7 +96,7 @@ WRITER_DIFFERENCES = {
         "reads no input and takes no --strict: an operand is refused "
         "because it takes no arguments, --strict is an option it does not "
         "know, and the usage line names neither",
-        [(", the first past --strict,", ""),
+        [COMMENT,
          ("the cases are read from standard input", "it takes no arguments"),
          ('\t} else if (std::strcmp(arg, "--strict") == 0) {\n'
           '\t\twhat = "option ";\n\t\twhy = " is given twice";\n', ""),
