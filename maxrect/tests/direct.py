@@ -71,7 +71,7 @@ def copies(exe):
     native = not harness.WRAPPER and head[:4] == b"\x7fELF" \
         and head[18:20] == b"\x3e\x00"
     if not native or shutil.which("qemu-x86_64") is None \
-            or b"AddressSanitizer" in elf:
+            or b"__asan_init" in elf:
         return COPIES[:1]
     return [(name, ["qemu-x86_64", *cpu] if cpu else [])
             for name, cpu in COPIES]
