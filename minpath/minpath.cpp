@@ -292,8 +292,8 @@ eightdigits(uint64_t w, int32_t k)
 
 /*
  * The value of the first k digits of w, k 1 or 2, with no pairing: the last
- * digits of a number of nine or ten, which take 10% more CPU time paired,
- * where most numbers are that long.
+ * digits of a number of nine or ten, which take more CPU time paired, where
+ * most numbers are that long.
  */
 static uint64_t
 twodigits(uint64_t w, int32_t k)
@@ -330,9 +330,9 @@ convert(const char *at, int64_t *v)
 		/*
 		 * A first word of one or two digits, then not a digit, has
 		 * its value at once, with no count of its digits and no
-		 * overflow test: 2 to 4% less CPU time where nearly all
-		 * numbers are that short, 1 to 3% more where most are longer.
-		 * twodigits, whose shift waits on the count, costs 4% here.
+		 * overflow test: less CPU time where nearly all numbers are
+		 * that short, a little more where most are longer.
+		 * twodigits, whose shift waits on the count, costs more here.
 		 */
 		if (p == first && (odd & 0x808080) != 0 && (odd & 0x80) == 0) {
 			uint64_t d = w - 0x30 * 0x0101010101010101;

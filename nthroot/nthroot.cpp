@@ -133,13 +133,14 @@ decimal(const char *from, const char *to, double *v)
 /* The input and output layer: one text in every program that reads input. */
 
 /*
- * Input comes in blocks, with slack after a block so that eight bytes can be
- * loaded from anywhere in it.  Of a word, wordcap bytes are kept for a
- * message (which shows at most shown of them, below): those past a sign and
- * leading zeros, and more significant digits than any integer in range has.
+ * Input comes in blocks.  No byte past a block is ever looked at, as a
+ * number is converted where it stands only up to the block's end, so no
+ * slack follows it.  Of a word, wordcap bytes are kept for a message (which
+ * shows at most shown of them, below); the number itself is gathered apart,
+ * in readnum.
  */
 constexpr size_t blocksize = 65536;
-constexpr size_t slack = 7;
+constexpr size_t slack = 0;
 constexpr int32_t wordcap = 64;
 
 /* What readnum met. */
@@ -160,8 +161,9 @@ static int64_t where; /* the line of the word last read, or of the end */
 
 /*
  * The word last read, as a message shows it: the bytes as they stand for
- * text, the sign and the digits from the first that is not 0 for a number.
- * wordlen counts its bytes, past shown only as far as a message needs.
+ * text; for a number, the sign and the rest from its first significant
+ * digit, or from the 0 before its point or exponent.  wordlen counts its
+ * bytes, past shown only as far as a message needs.
  */
 static char word[wordcap + 1];
 static int32_t wordlen;

@@ -8,7 +8,8 @@ Runs, from this source tree and with no build tree, what CTest runs for
 each program on the one in BINDIR (such as /usr/bin, or the bin/ of an
 unpacked package): its case table (casetable.py, quoting the installed
 page), the examples of its installed page (manpage.py), its randomized
-comparison (NAME/tests/reference.py), its sweep and its kept corpus
+comparison (NAME/tests/reference.py), its test against the direct form
+(NAME/tests/direct.py, where it has one), its sweep and its kept corpus
 (sweep.py); then the examples of the installed numfilters(7) and of the
 README.  Each test stays in its own script; this one only runs them, a
 few at once, and adds up what they report.
@@ -135,6 +136,9 @@ def tests(bindir, man):
         if os.path.exists(os.path.join(own, "reference.py")):
             found.append(("%s.reference" % name, name,
                           [os.path.join(own, "reference.py"), exe]))
+        if os.path.exists(os.path.join(own, "direct.py")):
+            found.append(("%s.direct" % name, name,
+                          [os.path.join(own, "direct.py"), exe]))
         if os.path.exists(os.path.join(own, "sweep.py")):
             found.append(("%s.sweep" % name, name,
                           [script("sweep.py"), exe,

@@ -1,20 +1,28 @@
 #!/usr/bin/env python3
 """The input and output layer of every program, held to one text.
 
-usage: layer.py SOURCE_DIR
+usage: layer.py [--write] SOURCE_DIR
 
 The programs are those of the top CMakeLists.txt (tests/programs.py), every
 one of them checked: a reading program (one with example.in) must carry the
 whole layer, and one that only writes its output part.  Each program
 carries its own copy of the layer, as one block that starts at its banner
-comment and ends where main begins.  The block is cut into its declarations
-(constants, result codes and globals, taken together) and its functions,
-each with the comment above it; with the program's name written as NAME,
-every item must read as minpath's copy, in the same order, but for the
-differences listed in DIFFERENCES.  The two programs that only write carry
-the output part of the layer, and the argument handling, alone: their
-declarations are the last of minpath's, those of the output buffer and of
-how much of a word or an argument a message shows.
+comment and ends where main begins.  The block is cut into its items:
+each group of declarations (the lines from a comment or a blank line to
+the next blank line, named after the first name it declares) and each
+function, with the comment above it; with the program's name written as
+NAME, every item must read as minpath's copy, in the same order, but for
+the differences listed in DIFFERENCES.  The two programs that only write
+carry the output part of the layer, and the argument handling, alone: the
+groups of the output buffer and of how much of a word or an argument a
+message shows, and the functions of WRITER_ITEMS.
+
+A comment of the layer is reworded in minpath's copy alone: with --write,
+the test writes every other copy's items as the reference wants them (the
+listed differences applied, a program's own items and own comments kept)
+and then checks again.  The listed replacements are of code, never of a
+comment: a change to code that one of them replaces is the one case that
+needs more, and the test names that difference.
 """
 
 import difflib
@@ -32,18 +40,29 @@ BANNER = {
               "read input. */\n",
 }
 # The items of the layer that the programs which only write carry.
-WRITER_ITEMS = ["emit", "flushed", "put", "show", "say", "cannot",
-                "refuse", "arguments"]
+WRITER_ITEMS = ["outsize", "shown", "emit", "flushed", "put", "show", "say",
+                "cannot", "refuse", "arguments"]
 
 OWN = "own"        # the program's own version: not compared
 ABSENT = "absent"  # the program has no such item
+# In a list of replacements: the comment above the item is the program's
+# own, where minpath's would not be true of it; the rest is compared.
+COMMENT = "comment"
 
 # The steps of the integer readers' conversion, which nthroot has none of.
 CONVERSION = ["load8", "nondigits", "eightdigits", "twodigits", "convert"]
 # (program, item): (why, OWN, ABSENT, or the (old, new) replacements that
-# turn minpath's copy into the program's).  What differs between the
-# integer readers is declared before the banner, as takezero is.
+# turn minpath's copy into the program's, with COMMENT among them where the
+# comment is the program's own).  What differs between the integer readers
+# is declared before the banner, as takezero is.
 DIFFERENCES = {
+    ("nthroot", "blocksize"): (
+        "it looks at no byte past a block, as from_chars converts a double "
+        "where it stands, and its words are not integers",
+        [COMMENT, ("slack = 7;", "slack = 0;")]),
+    ("nthroot", "word"): (
+        "a number it shows may have a point and an exponent",
+        [COMMENT]),
     ("nthroot", "inrange"): (
         "its numbers are doubles with no limits of the program's own",
         ABSENT),
@@ -60,16 +79,12 @@ DIFFERENCES = {
         "double", OWN),
 }
 # item: (why, replacements), the differences of every program that only
-# writes.
+# writes; their comments are their own, which speak of no --strict.
 WRITER_DIFFERENCES = {
     "arguments": (
         "reads no input, so it takes no --strict, its usage line names "
         "neither, and --help has no case to describe",
-        [(" asks for the run, and so does either\n * after --strict; --help "
-          "and --version, alone, are answered at once.\n * Returns the exit "
-          "status, or -1 to run.",
-          " asks for the run; --help and\n * --version are answered at "
-          "once.  Returns the exit status, or -1 to run."),
+        [COMMENT,
          ('\tstrict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;\n'
           "\targc -= strict;\n\targv += strict;\n", ""),
          ("\tstatic_assert(3 * sizeof progname + sizeof purpose + sizeof "
@@ -81,7 +96,7 @@ WRITER_DIFFERENCES = {
         "reads no input and takes no --strict: an operand is refused "
         "because it takes no arguments, --strict is an option it does not "
         "know, and the usage line names neither",
-        [(", the first past --strict,", ""),
+        [COMMENT,
          ("the cases are read from standard input", "it takes no arguments"),
          ('\t} else if (std::strcmp(arg, "--strict") == 0) {\n'
           '\t\twhat = "option ";\n\t\twhy = " is given twice";\n', ""),
@@ -101,6 +116,25 @@ def block(path, banner):
     if start < 0 or end < start:
         return None
     return text[start + len(banner):end + 1]
+
+
+def groups(declarations):
+    """The groups of declarations, as (name, text): each the lines up to a
+    blank line, named after the first name declared below its comment."""
+    found = []
+    for text in declarations.strip("\n").split("\n\n"):
+        code = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+        m = re.search(r"(\w+)\s*[\[=;,]", code)
+        found.append((m.group(1) if m else text.split()[0], text + "\n"))
+    return found
+
+
+def comment(text):
+    """The comment that opens text, and the rest."""
+    if text.startswith("/*"):
+        end = text.index("*/") + 3
+        return text[:end], text[end:]
+    return "", text
 
 
 def items(text):
@@ -128,7 +162,32 @@ def diff(want, got, a, b):
     return "".join(lines)
 
 
-def compare(root):
+def parts(text):
+    """The layer's items: its groups of declarations, then its functions."""
+    found = items(text)
+    return groups(found[0][1]) + found[1:]
+
+
+def wanted_text(want, have, how):
+    """minpath's item, with NAME, as the program should carry it: the listed
+    replacements made, and the program's own comment kept under COMMENT.
+    Returns (text, the replacements no longer in minpath's)."""
+    stale = []
+    for change in how or []:
+        if change == COMMENT:
+            continue
+        old, new = change
+        if old not in want:
+            stale.append(old)
+        want = want.replace(old, new, 1)
+    if COMMENT in (how or []):
+        want = comment(have)[0] + comment(want)[1]
+    return want, stale
+
+
+def compare(root, write=False):
+    """The faults of every copy, and how many programs there are.  With
+    write, each copy's items that differ are first written as wanted."""
     faults = []
     used = set()
     names = programs.programs(root)
@@ -142,13 +201,13 @@ def compare(root):
         if text is None:
             faults.append("%s: no layer block (banner, then main)" % path)
             return None
-        return [(item, re.sub(r"\b%s\b" % name, "NAME", body))
-                for item, body in items(text)]
+        return [(item, re.sub(r"\b%s\b" % name, "NAME", body), body)
+                for item, body in parts(text)]
 
     reference = load(REFERENCE, "reader")
     if reference is None:
         return faults, len(names)
-    ref = dict(reference)
+    ref = {item: body for item, body, _ in reference}
     for name in names:
         if name == REFERENCE:
             continue
@@ -156,8 +215,10 @@ def compare(root):
         got = load(name, kind)
         if got is None:
             continue
-        have = dict(got)
-        wanted = [i for i, _ in reference
+        have = {item: body for item, body, _ in got}
+        raw = {item: body for item, _, body in got}
+        rewrites, written = [], []
+        wanted = [i for i, _, _ in reference
                   if kind == "reader" or i in WRITER_ITEMS]
         for item in wanted:
             why, how = DIFFERENCES.get((name, item), (None, None))
@@ -175,35 +236,44 @@ def compare(root):
                 continue
             if how == OWN:
                 continue
-            want = ref[item]
-            for old, new in how or []:
-                if old not in want:
-                    faults.append("%s %s: the listed difference %r is no "
-                                  "longer in %s" % (name, item, old,
-                                                    REFERENCE))
-                want = want.replace(old, new, 1)
-            if have[item] != want:
-                faults.append("%s differs from %s in %s:\n%s" % (
-                    name, REFERENCE, item,
-                    diff(want, have[item], "%s.cpp %s" % (REFERENCE, item),
-                         "%s.cpp %s" % (name, item))))
+            want, stale = wanted_text(ref[item], have[item], how)
+            for old in stale:
+                faults.append("%s %s: the listed difference %r is no "
+                              "longer in %s (tests/layer.py)"
+                              % (name, item, old, REFERENCE))
+            if have[item] == want:
+                continue
+            if write and not stale:
+                rewrites.append((raw[item], want.replace("NAME", name)))
+                written.append(item)
+                continue
+            faults.append("%s differs from %s in %s:\n%s" % (
+                name, REFERENCE, item,
+                diff(want, have[item], "%s.cpp %s" % (REFERENCE, item),
+                     "%s.cpp %s" % (name, item))))
         for item in have:
-            if item not in ref:
+            if item not in wanted:
                 why, how = DIFFERENCES.get((name, item), (None, None))
                 if how != OWN:
                     faults.append("%s: %s is not in %s's layer"
                                   % (name, item, REFERENCE))
                 else:
                     used.add((name, item))
-        if kind == "writer" and not (
-                have["declarations"].strip()
-                and ref["declarations"].endswith(have["declarations"])):
-            faults.append("%s: its declarations are not the last of %s's"
-                          % (name, REFERENCE))
-        seen = [i for i, _ in got if i in wanted]
+        seen = [i for i, _, _ in got if i in wanted]
         if seen != [i for i in wanted if i in have]:
             faults.append("%s: the layer's items stand in another order: %s"
                           % (name, " ".join(seen)))
+        if rewrites:
+            path = os.path.join(root, name, name + ".cpp")
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            start = text.index(BANNER[kind])
+            head, tail = text[:start], text[start:]
+            for old, new in rewrites:
+                tail = tail.replace(old, new, 1)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(head + tail)
+            print("wrote %s: %s" % (path, " ".join(written)))
     for key in DIFFERENCES:
         if key not in used:
             faults.append("listed difference %s %s matches nothing" % key)
@@ -211,11 +281,19 @@ def compare(root):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: layer.py SOURCE_DIR")
-    faults, checked = compare(sys.argv[1])
+    args = sys.argv[1:]
+    write = args[:1] == ["--write"]
+    args = args[write:]
+    if len(args) != 1:
+        sys.exit("usage: layer.py [--write] SOURCE_DIR")
+    faults, checked = compare(args[0], write)
+    if write and not faults:
+        faults, checked = compare(args[0])
     for f in faults:
         print("FAIL " + f)
+    if any(" differs from " in f for f in faults):
+        print("(a change made in %s's copy alone: python3 tests/layer.py "
+              "--write %s writes it into the others)" % (REFERENCE, args[0]))
     if not faults:
         print("the layer is one text in %d programs" % checked)
     return 1 if faults else 0

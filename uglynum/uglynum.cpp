@@ -144,9 +144,9 @@ cannot(const char *what, int err)
 
 /*
  * Refuse the arguments from arg on: say why, then the usage line; status 2.
- * arg is the one that cannot stand where it does,
- * or a lone "--", after which the next, after, is an operand, as is any
- * argument that does not begin with "-", and "-" alone.
+ * arg is the one that cannot stand where it does, or a lone "--", after
+ * which the next, after, is an operand, as is any argument that does not
+ * begin with "-", and "-" alone.
  */
 static int
 refuse(const char *arg, const char *after)
