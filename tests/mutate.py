@@ -3,7 +3,7 @@
 tests, to find what those tests let through.  Not part of the test command.
 
 usage: mutate.py [--count N] [--seed S] [--jobs J] [--lines A-B]
-                 [--only LINE:COL:TEXT ...] BUILD NAME...
+                 [--only LINE:COL:TEXT ...] [--again LISTING] BUILD NAME...
 
 BUILD is a configured and built release tree (build/release): its compile
 and link flags for NAME, its other programs and its interposition library
@@ -22,7 +22,8 @@ fails.  One line per mutant goes to standard output:
 original's, so no test can tell them apart.  A survivor is read by hand:
 equivalent (no input shows it, or it changes speed alone), or a gap, which
 a new test closes.  --only repeats given mutants (LINE:COL:TEXT, the
-replacement text as the listing shows it after "->").  Nothing here is
+replacement text as the listing shows it after "->"), and --again the
+survivors of an earlier listing, for a source changed only elsewhere.  Nothing here is
 scored or counted against a threshold.
 """
 
@@ -157,6 +158,11 @@ def where(text, offset):
     return line, offset - (text.rfind("\n", 0, offset) + 1) + 1
 
 
+def describe(old, new):
+    """A mutation as the listing shows it, on one line."""
+    return " ".join(("%s -> %s" % (old.strip()[:60], new[:60])).split())
+
+
 def flags(build, name):
     """The compile command of NAME in the build, as a list with {src} and
     {obj} for the source and object, and the link options after it."""
@@ -202,10 +208,12 @@ def tests(name, exe, bindir, build):
     return rows
 
 
-def env():
+def env(build):
+    """The environment that CTest gives the tests."""
     e = dict(os.environ)
     e.update({"PYTHONPATH": os.path.join(TOP, "tests"),
-              "PYTHONDONTWRITEBYTECODE": "1"})
+              "PYTHONDONTWRITEBYTECODE": "1",
+              "SUITE_PLATFORM": os.path.join(build, "tests", "platform")})
     return e
 
 
@@ -226,7 +234,7 @@ def try_mutant(name, text, site, build, tools, original):
     offset, length, new = site
     line, col = where(text, offset)
     old = text[offset:offset + length]
-    change = " ".join(("%s -> %s" % (old.strip()[:60], new[:60])).split())
+    change = describe(old, new)
     head = "%s %d:%d" % (name, line, col)
     with tempfile.TemporaryDirectory(prefix="mutant-") as tmp:
         source = os.path.join(tmp, name + ".cpp")
@@ -246,7 +254,7 @@ def try_mutant(name, text, site, build, tools, original):
         for test, command in tests(name, exe, bindir, build):
             try:
                 p = subprocess.run(command, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, env=env(),
+                                   stderr=subprocess.DEVNULL, env=env(build),
                                    timeout=TEST_TIMEOUT, cwd=tmp)
                 failed = p.returncode not in (0, 77)
             except subprocess.TimeoutExpired:
@@ -264,6 +272,8 @@ def main():
     ap.add_argument("--lines", help="only sites on lines A-B")
     ap.add_argument("--only", action="append", default=[],
                     help="LINE:COL:TEXT mutants to run again")
+    ap.add_argument("--again", metavar="LISTING",
+                    help="run the survivors of an earlier listing again")
     ap.add_argument("--list", action="store_true",
                     help="list the drawn mutants without building them")
     ap.add_argument("build")
@@ -279,7 +289,15 @@ def main():
             a, b = map(int, args.lines.split("-"))
             all_sites = [s for s in all_sites
                          if a <= where(text, s[0])[0] <= b]
-        if args.only:
+        if args.again:
+            with open(args.again) as f:
+                wanted = {tuple(m.groups()) for m in re.finditer(
+                    r"(?m)^%s (\d+:\d+) survived  -- (.*)$" % name,
+                    f.read())}
+            chosen = [s for s in all_sites if (
+                "%d:%d" % where(text, s[0]),
+                describe(text[s[0]:s[0] + s[1]], s[2])) in wanted]
+        elif args.only:
             chosen = []
             for spec in args.only:
                 line, col, new = spec.split(":", 2)

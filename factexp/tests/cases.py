@@ -66,6 +66,9 @@ CASES = [
      BELOW % (2, "-2147483649")),
     ("a long number is shown cut short", "-" + "9" * 40, "", 1,
      BELOW % (1, "-" + "9" * 19 + "...")),
+    # The word is kept to 64 significant digits: at and past that length.
+    *[("a number of %d digits" % k, "9" * k + "\n", "", 1,
+       ABOVE % (1, "9" * 20 + "...")) for k in (63, 64, 65, 70)],
     ("leading zeros are not shown", "0" * 19 + "2147483648", "", 1,
      ABOVE % (1, "2147483648")),
     ("leading zeros are not shown, the sign is", "-" + "0" * 30 + "9" * 30,

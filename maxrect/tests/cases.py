@@ -112,6 +112,9 @@ CASES = [
      "1 -" + "0" * 30 + "2147483648", "-2147483648\n", 0, ""),
     ("an over-long value is shown cut", "1 3 2 1 +" + "9" * 40, "3\n", 1,
      value(1, "+" + "9" * 19 + "...", 1, 2)),
+    # The word is kept to 64 significant digits: at and past that length.
+    *[("a value of %d digits" % k, "1 -" + "9" * k + "\n", "", 1,
+       value(1, "-" + "9" * 19 + "...", 1, 1)) for k in (63, 64, 65, 70)],
     # A number out of range is shown without its leading zeros.
     ("a size with leading zeros", "1 5 " + "0" * 20 + "%d" % (N + 1), "5\n",
      1, size(1, "%d" % (N + 1))),
