@@ -279,6 +279,10 @@ def conventions(name, table, table_path):
          "stays open: " + first[0],
          lambda exe, title: typed_end(exe, title, harness.as_bytes(case),
                                       harness.as_bytes(first[2]))),
+        # Only a mark at the very start is one: in a later block of input
+        # its bytes are text where a case would begin.
+        (LONG, "a byte-order mark in the next block after LONG_INPUT",
+         lambda exe, title: later_mark(exe, title, table)),
         (READING, "endless text ends the run",
          row(lambda exe: open("/dev/zero", "rb"), "", 0, "")),
         # The first case under a 24 KiB stack, as "ulimit -s 24" sets it;
@@ -382,6 +386,22 @@ def late_input(exe, table):
         harness.report("stdout", want, out)
     if err:
         print("  --- stderr\n" + harness.indent(harness.show(err)))
+    return False
+
+
+def later_mark(exe, title, table):
+    """LONG_INPUT, then in a block of its own a byte-order mark and
+    LONG_INPUT again: the first is answered, and the run ends at the
+    mark."""
+    head = harness.as_bytes(table["LONG_INPUT"]).rstrip() + b"\n"
+    got = harness.run_in_pieces(exe, head + harness.MARK + head,
+                                [len(head)], pause=0.2)
+    want = (0, harness.run(exe, head)[1])
+    if got == want:
+        return True
+    print("FAIL " + title)
+    print("  status: want 0, got %s" % harness.status_text(got[0]))
+    harness.report("stdout", want[1], got[1])
     return False
 
 

@@ -137,3 +137,8 @@ AT_ONCE = [[("1 2 3 4 5 6 7 8 9\n", "BCG 30\n"), ("1 0 9 0 7\n", ""),
 # 586 answers of 7 bytes, past 4 KiB; words of several bytes, for the
 # runner to cut between blocks.
 LONG_INPUT = "0001 002 3 +4 5 6 07 8 0009\n" * 586
+
+# A word of two digits and a byte of text is text.
+CASES += [
+    ("two digits run into text", "1 12x\n", "", 1, text(1, 2, "12x")),
+]

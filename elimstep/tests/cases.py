@@ -91,3 +91,12 @@ CASES = [
 
 # Each answer goes out while the input waits for the next count.
 AT_ONCE = [[("17\n", "7\n"), ("84 13\n", "239\n1\n")]]
+
+# A word of two digits and a byte of text is text, which ends the run, and
+# a number that wraps modulo 2^64 to one in range is out of range.
+CASES += [
+    ("two digits run into text", "13 14x 13\n", "1\n", 0, ""),
+    ("2^64 + 13, which wraps to 13 in 64 bits",
+     "13 18446744073709551629\n", "1\n", 1, "elimstep: line 1: count 18446744073709551629 is outside 13 to "
+     "100\n"),
+]

@@ -86,3 +86,12 @@ AT_ONCE = [[("5\n", A5), ("53 1\n", A53 + "  1! =\n")]]
 
 # 8197 bytes of answers, past 8 KiB.
 LONG_INPUT = "100 " * 91 + "2 " * 3 + "3 " * 4 + "5"
+
+# A word of two digits and a byte of text is text, which ends the run, and
+# a number that wraps modulo 2^64 to one in range is out of range (after
+# a number, so that it is converted where it stands in the block).
+CASES += [
+    ("two digits run into text", "5 12x 3\n", A5, 0, ""),
+    ("2^64 + 5, which wraps to 5 in 64 bits", "5 18446744073709551621\n",
+     A5, 1, ABOVE % (1, "18446744073709551621")),
+]

@@ -169,3 +169,12 @@ AT_ONCE = [[("2 1 -2 3 4\n", "7\n"), ("1 -7\n", "-7\n")]]
 
 # Some 9 KiB of answers.
 LONG_INPUT = "1 -1000000\n" * 1000
+
+# A word of two digits and a byte of text is text, and a number that wraps
+# modulo 2^64 to one in range is out of range.
+CASES += [
+    ("two digits run into text", "1 12x 1\n", "", 1,
+     short_text(1, "12x", 1, 1)),
+    ("2^64 + 1, which wraps to 1 in 64 bits", "1 18446744073709551617\n",
+     "", 1, value(1, "18446744073709551617", 1, 1)),
+]
