@@ -109,6 +109,10 @@ CASES = [
     ("a digit far past the half-way point decides the rounding",
      "-2 %s\n-2 %s%s1\n" % (HALF, HALF, "0" * 5000),
      INF + ROOT_OF_LEAST, 0, ""),
+    # Zeros past the digits kept are no such digit: alone they round as
+    # the number without them.
+    ("zeros far past the half-way point leave the rounding",
+     "-2 %s%s\n" % (HALF, "0" * 5000), INF, 0, ""),
     ("an exponent of any length", "2 1600e-%s2\n2 0.%s16e+%s5002\n"
      % ("0" * 5000, "0" * 5000, "0" * 5000), "4\n4\n", 0, ""),
 
