@@ -104,19 +104,24 @@ def checks(exe, name, table):
         return rows
     # A write that fails, wherever the answers go out: the first, which
     # is where the input is waited for (or a program's own flush of a
-    # line); the first when text stands after the first case, which --strict
-    # reports and which otherwise ends the run; and the second, past the
-    # answers of one write, whose lines stay written.
+    # line); the first when text stands after LONG_INPUT, which --strict
+    # reports and which otherwise ends the run; the first where the
+    # answers of one block of input fill the output buffer (FILLS_OUTPUT,
+    # where a table has such input); and the second, past the answers of
+    # one write, whose lines stay written.
     failed = (1, b"", harness.cannot_write(name, errno.EIO))
     after = stdin.rstrip() + b"\nend\n"
+    long = harness.as_bytes(table.get("LONG_INPUT", first[1]))
+    text_after = long.rstrip() + b"\nend\n"
     rows += [
         ("the first write to standard output fails: " + first[0],
          {"WRITE_EIO": 1}, "write failed", harness.run, stdin, [], failed),
-        ("the first write fails: text after the first case, --strict",
-         {"WRITE_EIO": 1}, "write failed", harness.run, after,
+        ("the first write fails: text after LONG_INPUT, --strict",
+         {"WRITE_EIO": 1}, "write failed", harness.run, text_after,
          ["--strict"], failed),
-        ("the first write fails: text after the first case ends the run",
-         {"WRITE_EIO": 1}, "write failed", harness.run, after, [], failed),
+        ("the first write fails: text after LONG_INPUT ends the run",
+         {"WRITE_EIO": 1}, "write failed", harness.run, text_after, [],
+         failed),
         ("poll fails while a non-blocking input is empty",
          {"POLL_ENOMEM": 1}, "poll failed", late, stdin, [],
          (1, b"", harness.cannot_read(name, errno.ENOMEM))),
@@ -127,6 +132,11 @@ def checks(exe, name, table):
          after.replace(b"end", b"tail 1 2"), [],
          answer + (b"\ntail 1 2\n",)),
     ]
+    if "FILLS_OUTPUT" in table:
+        rows.append(
+            ("the first write fails: the answers of one block fill the "
+             "output buffer", {"WRITE_EIO": 1}, "write failed", from_file,
+             harness.as_bytes(table["FILLS_OUTPUT"]), [], failed))
     if "LONG_INPUT" in table:
         data, whole = casetable.repeated(exe, table)
 
@@ -160,6 +170,11 @@ def checks(exe, name, table):
          MARK + stdin, [], (1, b"", b"%s: cannot read input: "
                             b"Input/output error\n" % name.encode())),
     ]
+
+
+def from_file(exe, stdin, args):
+    """A run on an open file holding stdin, which is read in whole blocks."""
+    return harness.run_then_rest(exe, stdin, args)[:3]
 
 
 def late(exe, stdin, args):

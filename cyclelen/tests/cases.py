@@ -144,3 +144,10 @@ CASES += [
      "", 1, "cyclelen: line 1: second bound 18446744073709551617 is outside "
      "-2147483648 to 2147483647\n"),
 ]
+CASES += [
+    # Just past the 64-bit values, where they stand in the block.
+    *[("%s, just past 64 bits" % w, "1 %s\n" % w, "", 1,
+       "cyclelen: line 1: second bound %s is outside -2147483648 to "
+       "2147483647\n" % w)
+      for w in ("9223372036854775808", "-9223372036854775809")],
+]

@@ -95,3 +95,12 @@ CASES += [
     ("2^64 + 5, which wraps to 5 in 64 bits", "5 18446744073709551621\n",
      A5, 1, ABOVE % (1, "18446744073709551621")),
 ]
+CASES += [
+    ("--strict: the quote, the backslash and bytes past ASCII are escaped",
+     b'5\n"\\\xff\x01x\n', A5, 1,
+     r'factexp: line 2: n "\042\134\377\001x" is not a number' + "\n",
+     ["--strict"]),
+    # Just past the largest 64-bit value, where it stands in the block.
+    ("2^63", "5 9223372036854775808\n", A5, 1,
+     ABOVE % (1, "9223372036854775808")),
+]
