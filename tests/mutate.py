@@ -23,8 +23,8 @@ original's, so no test can tell them apart.  A survivor is read by hand:
 equivalent (no input shows it, or it changes speed alone), or a gap, which
 a new test closes.  --only repeats given mutants (LINE:COL:TEXT, the
 replacement text as the listing shows it after "->"), and --again the
-survivors of an earlier listing, for a source changed only elsewhere.  Nothing here is
-scored or counted against a threshold.
+survivors of an earlier listing, for a source changed only elsewhere.
+Nothing here is scored or counted against a threshold.
 """
 
 import argparse

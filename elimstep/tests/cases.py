@@ -101,8 +101,8 @@ FILLS_OUTPUT = "84\n" * 30000
 CASES += [
     ("two digits run into text", "13 14x 13\n", "1\n", 0, ""),
     ("2^64 + 13, which wraps to 13 in 64 bits",
-     "13 18446744073709551629\n", "1\n", 1, "elimstep: line 1: count 18446744073709551629 is outside 13 to "
-     "100\n"),
+     "13 18446744073709551629\n", "1\n", 1,
+     "elimstep: line 1: count 18446744073709551629 is outside 13 to 100\n"),
 ]
 CASES += [
     ("--strict: the quote, the backslash and bytes past ASCII are escaped",
