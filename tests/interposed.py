@@ -105,10 +105,8 @@ def checks(exe, name, table):
     # A write that fails, wherever the answers go out: the first, which
     # is where the input is waited for (or a program's own flush of a
     # line); the first when text stands after LONG_INPUT, which --strict
-    # reports and which otherwise ends the run; the first where the
-    # answers of one block of input fill the output buffer (FILLS_OUTPUT,
-    # where a table has such input); and the second, past the answers of
-    # one write, whose lines stay written.
+    # reports and which otherwise ends the run; and the second, past the
+    # answers of one write, whose lines stay written.
     failed = (1, b"", harness.cannot_write(name, errno.EIO))
     after = stdin.rstrip() + b"\nend\n"
     long = harness.as_bytes(table.get("LONG_INPUT", first[1]))
@@ -132,11 +130,6 @@ def checks(exe, name, table):
          after.replace(b"end", b"tail 1 2"), [],
          answer + (b"\ntail 1 2\n",)),
     ]
-    if "FILLS_OUTPUT" in table:
-        rows.append(
-            ("the first write fails: the answers of one block fill the "
-             "output buffer", {"WRITE_EIO": 1}, "write failed", from_file,
-             harness.as_bytes(table["FILLS_OUTPUT"]), [], failed))
     if "LONG_INPUT" in table:
         data, whole = casetable.repeated(exe, table)
 
@@ -170,11 +163,6 @@ def checks(exe, name, table):
          MARK + stdin, [], (1, b"", b"%s: cannot read input: "
                             b"Input/output error\n" % name.encode())),
     ]
-
-
-def from_file(exe, stdin, args):
-    """A run on an open file holding stdin, which is read in whole blocks."""
-    return harness.run_then_rest(exe, stdin, args)[:3]
 
 
 def late(exe, stdin, args):

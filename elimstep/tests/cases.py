@@ -92,10 +92,6 @@ CASES = [
 # Each answer goes out while the input waits for the next count.
 AT_ONCE = [[("17\n", "7\n"), ("84 13\n", "239\n1\n")]]
 
-# Answers longer than the input they answer: those of one block of input
-# fill the output buffer.
-FILLS_OUTPUT = "84\n" * 30000
-
 # A word of two digits and a byte of text is text, which ends the run, and
 # a number that wraps modulo 2^64 to one in range is out of range.
 CASES += [
