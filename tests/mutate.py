@@ -251,17 +251,24 @@ def try_mutant(name, text, site, build, tools, original):
             if other != name:
                 os.symlink(os.path.abspath(os.path.join(build, "bin", other)),
                            os.path.join(bindir, other))
-        for test, command in tests(name, exe, bindir, build):
-            try:
-                p = subprocess.run(command, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, env=env(build),
-                                   timeout=TEST_TIMEOUT, cwd=tmp)
-                failed = p.returncode not in (0, 77)
-            except subprocess.TimeoutExpired:
-                failed = True
-            if failed:
-                return "%s killed %s  -- %s" % (head, test, change)
+        test = first_failing(name, exe, bindir, build, tmp)
+        if test:
+            return "%s killed %s  -- %s" % (head, test, change)
         return "%s survived  -- %s" % (head, change)
+
+
+def first_failing(name, exe, bindir, build, cwd):
+    """The first of the program's tests that exe fails, or None."""
+    for test, command in tests(name, exe, bindir, build):
+        try:
+            p = subprocess.run(command, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, env=env(build),
+                               timeout=TEST_TIMEOUT, cwd=cwd)
+            if p.returncode not in (0, 77):
+                return test
+        except subprocess.TimeoutExpired:
+            return test
+    return None
 
 
 def main():
@@ -323,6 +330,13 @@ def main():
             if not compile_one(*tools, src, exe):
                 sys.exit("%s: the unchanged source does not build" % name)
             original = stripped(exe)
+            # The unchanged program passes, within the time limits above,
+            # or no mutant's result would mean anything.
+            failing = first_failing(name, os.path.join(build, "bin", name),
+                                    os.path.join(build, "bin"), build, tmp)
+            if failing:
+                sys.exit("%s: the unchanged program fails %s" % (name,
+                                                                 failing))
         jobs += [(name, text, s, build, tools, original) for s in chosen]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for line in pool.map(lambda j: try_mutant(*j), jobs):
