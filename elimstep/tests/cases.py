@@ -106,3 +106,10 @@ CASES += [
      r'elimstep: line 2: count "\042\134\377\001x" is not a number' + "\n",
      ["--strict"]),
 ]
+CASES += [
+    # Leading zeros, then more digits than the word keeps: the message
+    # shows the number from its first significant digit.
+    ("leading zeros and 70 digits", "13 " + "0" * 30 + "9" * 70 + " 13\n",
+     "1\n", 1, "elimstep: line 1: count " + "9" * 20 + "... is outside "
+     "13 to 100\n"),
+]
