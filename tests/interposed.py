@@ -12,8 +12,13 @@ poll(2), made while the input or the output waits, each fail with EINTR,
 and the program answers as it does without them; with reads of one byte,
 a byte-order mark before the first case of the table (its first answered
 row, as the case table's conventions take it) is waited for and skipped,
-a mark cut short is text where a case would begin, and a read that fails
-once inside a mark is reported.  Every run must show
+a mark cut short is text where a case would begin, a read that fails
+once inside a mark is reported, and a file is handed back from just past
+the last number used.  The paths that fail are reached too: a write to
+standard output that fails with EIO (the first, with a case and with text
+after LONG_INPUT, with --strict and without, and the second, past the
+first answers) and a poll that fails with ENOMEM (on a full output and on
+an empty input) each get their message and status 1.  Every run must show
 in the library's log that the change reached the program.
 
 A program linked statically loads no library, so there the test says that
