@@ -280,6 +280,7 @@ def conventions(name, table, page):
         return made[exe]
 
     slowly = "to a non-blocking pipe, full at the start and read slowly"
+    waiting = "with the first case waiting on its input: "
     return [
         # The arguments: --help writes the usage line, which is the first
         # form of the SYNOPSIS of the program's manual page (PAGE, or NAME/NAME.1
@@ -296,6 +297,12 @@ def conventions(name, table, page):
          row("", version_line(name), 0, "", ["--version"])),
         (EVERY, "a lone -- is no argument: " + first[0],
          row(*as_first, ["--"])),
+        # --help and --version answer at once, and read nothing: a case
+        # waiting on the input is not answered after them.
+        (READING, "--help " + waiting + first[0],
+         row(case, help_text, 0, "", ["--help"])),
+        (READING, "--version " + waiting + first[0],
+         row(case, version_line(name), 0, "", ["--version"])),
     ] + [(programs, "arguments %s: %s" % (args, why),
           row("", "", 2, "%s: %s\n%s" % (name, why, usage), args))
          for programs, args, why in refusals(reads)] + [
@@ -327,6 +334,28 @@ def conventions(name, table, page):
         (READING, "a read that fails after part of a byte-order mark",
          row(lambda exe: harness.read_fails_after(harness.MARK[:2]), "",
              1, harness.cannot_read(name))),
+        # The end of input after part of a mark: that part is text where
+        # the first case would begin, so --strict reports it.
+    ] + [(READING, "the end of input after %d bytes of a byte-order mark%s"
+          % (k, " (--strict)" * strict),
+          row(harness.MARK[:k], "", strict,
+              re.compile(role + '"%s" is not a number\n'
+                         % re.escape(show_octal(harness.MARK[:k])))
+              if strict else "", ["--strict"] * strict))
+         for k in (1, 2) for strict in (0, 1)] + [
+        # The end of input typed on a terminal that stays open, alone or
+        # after a case whose last word it ends: the run ends there, and
+        # never reads the terminal again.
+        (READING, "the end of input typed on a terminal that stays open",
+         lambda exe, title: typed_end(exe, title, b"", b"")),
+        (READING, "the end of input typed after a case, on a terminal that "
+         "stays open: " + first[0],
+         lambda exe, title: typed_end(exe, title, harness.as_bytes(case),
+                                      harness.as_bytes(first[2]))),
+        # Only a mark at the very start is one: in a later block of input
+        # its bytes are text where a case would begin.
+        (LONG, "a byte-order mark in the next block after LONG_INPUT",
+         lambda exe, title: later_mark(exe, title, table)),
         (READING, "endless text ends the run",
          row(lambda exe: open("/dev/zero", "rb"), "", 0, "")),
         # The first case under a 24 KiB stack, as "ulimit -s 24" sets it;
@@ -387,6 +416,32 @@ def synopsis(title, usage, form):
     return False
 
 
+def show_octal(b):
+    """Bytes as a message shows a word: those that are not printable ASCII
+    as octal escapes."""
+    return "".join(chr(c) if 32 < c < 127 and c not in b'"\\'
+                   else "\\%03o" % c for c in b)
+
+
+def typed_end(exe, title, case, want, seconds=20):
+    """case, its last word not ended, then the end-of-file character typed
+    on a terminal that stays open until the program ends: it must end with
+    status 0 and its answers within seconds, not wait for more."""
+    data = case.rstrip()
+    got, out = harness.run_on_pty(exe, data + harness.VEOF if data else b"",
+                                  timeout=seconds)
+    if got == 0 and out == want:
+        return True
+    print("FAIL " + title)
+    print("  --- typed, then the end-of-file character\n"
+          + harness.indent(harness.show(data, 20)))
+    print("  status: want 0, got %s" % ("still running after %d s"
+                                       % seconds if got is None
+                                       else harness.status_text(got)))
+    harness.report("terminal", want, out)
+    return False
+
+
 def converse(exe, title, steps):
     wrong = harness.converse(exe, steps)
     if wrong:
@@ -412,6 +467,22 @@ def late_input(exe, table):
         harness.report("stdout", want, out)
     if err:
         print("  --- stderr\n" + harness.indent(harness.show(err)))
+    return False
+
+
+def later_mark(exe, title, table):
+    """LONG_INPUT, then in a block of its own a byte-order mark and
+    LONG_INPUT again: the first is answered, and the run ends at the
+    mark."""
+    head = harness.as_bytes(table["LONG_INPUT"]).rstrip() + b"\n"
+    got = harness.run_in_pieces(exe, head + harness.MARK + head,
+                                [len(head)], pause=0.2)
+    want = (0, harness.run(exe, head)[1])
+    if got == want:
+        return True
+    print("FAIL " + title)
+    print("  status: want 0, got %s" % harness.status_text(got[0]))
+    harness.report("stdout", want[1], got[1])
     return False
 
 
@@ -491,6 +562,7 @@ def handed_back(exe, table):
     long = harness.as_bytes(table["LONG_INPUT"]).rstrip()
     # The text stands in the second block of input, the number in the first.
     gap = b" " * (65536 + 5 - len(long)) + b"\nend\n"
+    edge = b" " * (65535 - len(long)) + b"\nx"
     rows = [
         ("text after the first case: " + first[0], head + b"\ntail 1 2\n",
          first[2], b"\ntail 1 2\n"),
@@ -500,6 +572,10 @@ def handed_back(exe, table):
          harness.MARK + b"end\n"),
         ("text in the next block after LONG_INPUT", long + gap,
          harness.run(exe, long)[1], gap),
+        # The last block holds one byte, the text: a read of one byte is
+        # counted as any other.
+        ("text alone in a block of one byte after LONG_INPUT", long + edge,
+         harness.run(exe, long)[1], edge),
     ] + list(table.get("HANDED_BACK", []))
     oks = []
     for title, stdin, want_out, want_rest in rows:

@@ -411,18 +411,24 @@ def run_slow_output(exe, stdin=b"", args=(), pause=0.002):
     return p.wait(), out[filled:], errs[0] if errs else b""
 
 
-def run_on_pty(exe, data, args=(), pause=0.002):
+VEOF = b"\x04"  # the end-of-file character of run_on_pty's terminal
+
+
+def run_on_pty(exe, data, args=(), pause=0.002, timeout=None):
     """Run exe with standard input, output and error one non-blocking
     terminal, as a terminal that another program left non-blocking is: its
     input is data, then the end-of-file character; what it writes
     is read only after a pause, then slowly.  The terminal neither echoes
-    the input nor changes the line breaks of the output.  Returns (status,
-    all that was written)."""
+    the input nor changes the line breaks of the output; it stays open until
+    the program ends, or is killed after timeout seconds (TIMEOUT by
+    default).  Returns (status, or None if it was killed, and all that was
+    written)."""
     master, slave = os.openpty()
     mode = termios.tcgetattr(slave)
     mode[0] &= ~(termios.ICRNL | termios.IXON)
     mode[1] &= ~termios.OPOST
     mode[3] &= ~(termios.ECHO | termios.ECHONL | termios.IEXTEN)
+    mode[6][termios.VEOF] = VEOF
     termios.tcsetattr(slave, termios.TCSANOW, mode)
     os.set_blocking(slave, False)
     try:
@@ -430,7 +436,7 @@ def run_on_pty(exe, data, args=(), pause=0.002):
                              stdout=slave, stderr=slave)
     finally:
         os.close(slave)
-    send = as_bytes(data) + mode[6][termios.VEOF]
+    send = as_bytes(data) + VEOF
     os.set_blocking(master, False)
     start, out = time.monotonic(), b""
     while True:
@@ -455,14 +461,17 @@ def run_on_pty(exe, data, args=(), pause=0.002):
                 break
             out += more
             time.sleep(pause)
-        if time.monotonic() - start > TIMEOUT:
+        if time.monotonic() - start > (timeout or TIMEOUT):
             p.kill()
-            break
+            p.wait()
+            os.close(master)
+            return None, out
     os.close(master)
     try:
         return p.wait(TIMEOUT), out
     except subprocess.TimeoutExpired:
         p.kill()
+        p.wait()
         return None, out
 
 

@@ -10,6 +10,9 @@
  *                     bytes, so a byte-order mark or a word comes in pieces
  *   SUITE_READ_EIO    the read of standard input with this number (from 1)
  *                     fails with EIO, once; the reads after it go on
+ *   SUITE_WRITE_EIO   the write to standard output with this number (from 1)
+ *                     fails with EIO, once
+ *   SUITE_POLL_ENOMEM the first poll(2) fails with ENOMEM, doing nothing
  *   SUITE_INTERPOSE_LOG  the file that each such change is noted in, one
  *                     line each, so that a test knows that it took effect
  *
@@ -120,6 +123,14 @@ write(int fd, const void *buf, size_t count)
 	if ((fd == 1 && interrupted("write1", &done[1]))
 	    || (fd == 2 && interrupted("write2", &done[2])))
 		return -1;
+	static unsigned long writes;
+	const char *eio = std::getenv("SUITE_WRITE_EIO");
+	if (fd == 1 && eio != nullptr
+	    && ++writes == std::strtoul(eio, nullptr, 10)) {
+		note("write failed");
+		errno = EIO;
+		return -1;
+	}
 	return call(fd, buf, count);
 }
 
@@ -130,5 +141,12 @@ poll(pollfd *fds, nfds_t nfds, int timeout)
 	static bool done;
 	if (interrupted("poll", &done))
 		return -1;
+	static bool failed;
+	if (!failed && std::getenv("SUITE_POLL_ENOMEM") != nullptr) {
+		failed = true;
+		note("poll failed");
+		errno = ENOMEM;
+		return -1;
+	}
 	return call(fds, nfds, timeout);
 }

@@ -12,8 +12,13 @@ poll(2), made while the input or the output waits, each fail with EINTR,
 and the program answers as it does without them; with reads of one byte,
 a byte-order mark before the first case of the table (its first answered
 row, as the case table's conventions take it) is waited for and skipped,
-a mark cut short is text where a case would begin, and a read that fails
-once inside a mark is reported.  Every run must show
+a mark cut short is text where a case would begin, a read that fails
+once inside a mark is reported, and a file is handed back from just past
+the last number used.  The paths that fail are reached too: a write to
+standard output that fails with EIO (the first, with a case and with text
+after LONG_INPUT, with --strict and without, and the second, past the
+first answers) and a poll that fails with ENOMEM (on a full output and on
+an empty input) each get their message and status 1.  Every run must show
 in the library's log that the change reached the program.
 
 A program linked statically loads no library, so there the test says that
@@ -22,6 +27,7 @@ given the library for the program it runs, not for itself.
 """
 
 import contextlib
+import errno
 import os
 import re
 import runpy
@@ -77,7 +83,7 @@ def interposed(library, log, **settings):
         os.environ.update(saved)
 
 
-def checks(name, table):
+def checks(exe, name, table):
     """(title, settings, what the log must show, how the program is run,
     stdin, args, want as (status, stdout, stderr)) for each run."""
     reads = table.get("READS_INPUT", True)
@@ -95,9 +101,52 @@ def checks(name, table):
         ("poll while a non-blocking output is full",
          {"EINTR": "poll"}, "poll", harness.run_slow_output, stdin, [],
          answer),
+        # A wait that fails is reported as the write or read it was for.
+        ("poll fails while a non-blocking output is full",
+         {"POLL_ENOMEM": 1}, "poll failed", harness.run_slow_output, stdin,
+         [], (1, b"", harness.cannot_write(name, errno.ENOMEM))),
     ]
     if not reads:
         return rows
+    # A write that fails, wherever the answers go out: the first, which
+    # is where the input is waited for (or a program's own flush of a
+    # line); the first when text stands after LONG_INPUT, which --strict
+    # reports and which otherwise ends the run; and the second, past the
+    # answers of one write, whose lines stay written.
+    failed = (1, b"", harness.cannot_write(name, errno.EIO))
+    after = stdin.rstrip() + b"\nend\n"
+    long = harness.as_bytes(table.get("LONG_INPUT", first[1]))
+    text_after = long.rstrip() + b"\nend\n"
+    rows += [
+        ("the first write to standard output fails: " + first[0],
+         {"WRITE_EIO": 1}, "write failed", harness.run, stdin, [], failed),
+        ("the first write fails: text after LONG_INPUT, --strict",
+         {"WRITE_EIO": 1}, "write failed", harness.run, text_after,
+         ["--strict"], failed),
+        ("the first write fails: text after LONG_INPUT ends the run",
+         {"WRITE_EIO": 1}, "write failed", harness.run, text_after, [],
+         failed),
+        ("poll fails while a non-blocking input is empty",
+         {"POLL_ENOMEM": 1}, "poll failed", late, stdin, [],
+         (1, b"", harness.cannot_read(name, errno.ENOMEM))),
+        # Read one byte at a time, a file is handed back from just past
+        # the last number used, as it is read in blocks.
+        ("the rest of a file after a normal end, one byte a read",
+         {"READ_MAX": 1}, "read cut", harness.run_then_rest,
+         after.replace(b"end", b"tail 1 2"), [],
+         answer + (b"\ntail 1 2\n",)),
+    ]
+    if "LONG_INPUT" in table:
+        data, whole = casetable.repeated(exe, table)
+
+        def some_lines(out):
+            """the answers of the first write: whole lines, not all"""
+            return (0 < len(out) < len(whole) and whole.startswith(out)
+                    and out.endswith(b"\n"))
+        rows.append(
+            ("the second write to standard output fails: LONG_INPUT "
+             "repeated", {"WRITE_EIO": 2}, "write failed", harness.run,
+             data, [], (1, some_lines, failed[2])))
     text = re.compile(r'%s: line 1: [^\n"]+ "\\357\\273[^"]*" is not a '
                       r"number\n" % name)
     return rows + [
@@ -140,14 +189,17 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         log = os.path.join(tmp, "log")
         for title, settings, shows, how, stdin, args, want in checks(
-                name, runpy.run_path(path)):
+                exe, name, runpy.run_path(path)):
             with interposed(os.path.abspath(library), log, **settings):
-                status, out, err = how(exe, stdin, args)
+                status, out, err, *rest = how(exe, stdin, args)
             with open(log) as f:
                 noted = f.read().splitlines()
             reached = shows in noted
-            right = (status == want[0] and out == want[1]
-                     and harness.stderr_matches(want[2], err))
+            out_right = (want[1](out) if callable(want[1])
+                         else out == want[1])
+            right = (status == want[0] and out_right
+                     and harness.stderr_matches(want[2], err)
+                     and rest == list(want[3:]))
             oks.append(reached and right)
             if oks[-1]:
                 continue
@@ -162,8 +214,13 @@ def main():
             if status != want[0]:
                 print("  status: want %s, got %s"
                       % (want[0], harness.status_text(status)))
-            if out != want[1]:
+            if callable(want[1]) and not out_right:
+                print("  stdout: want %s\n  got\n%s" % (
+                    want[1].__doc__ or "", harness.indent(harness.show(out))))
+            elif not out_right:
                 harness.report("stdout", want[1], out)
+            if rest != list(want[3:]):
+                harness.report("rest of the file", want[3], rest[0])
             if not harness.stderr_matches(want[2], err):
                 print("  stderr: want%s\n  got\n%s" % (
                     casetable.shown_err(want[2]),

@@ -46,6 +46,13 @@ CASES = [
      "010 +3 0 0 0 0 0 0 09\n"
      "00000000000000000000000002147483647 0 0 2147483646 0 0 0 0 0\n",
      "BGC 3\nBCG 2147483646\n", 0, ""),
+    # Counts of two digits, converted as one pair, and of two digits
+    # after eight, whose answer changes with either digit.
+    ("counts of two digits, and of nine and ten",
+     "10 10 0 0 0 0 0 0 0\n12 34 56 78 90 11 22 33 44\n"
+     "0 1000000012 100000001 0 1 0 0 0 0\n"
+     "1000000012 1000000023 0 0 0 0 0 0 100000003\n",
+     "BCG 10\nCGB 212\nGBC 100000002\nGBC 1000000012\n", 0, ""),
     ("cases spread over lines, each on its own counts",
      "9 9 9\n9 9 9\n9 9 9 1 0\t9 0 7 2 8 3 0\r\n0 0 0 0 0 0 0 0 0\n",
      "BCG 54\nCGB 6\nBCG 0\n", 0, ""),
@@ -58,6 +65,9 @@ CASES = [
     ("--strict: text where a case begins is bad input",
      "1 2 3 4 5 6 7 8 9\nend 1 2 3 4\n", "BCG 30\n", 1, text(2, 1, "end"),
      ["--strict"]),
+    ("--strict: the line of text after blank lines",
+     "1 2 3 4 5 6 7 8 9\n\n\n10 10 0 0 0 0 0 0 0\n\n end\n",
+     "BCG 30\nBCG 10\n", 1, text(6, 1, "end"), ["--strict"]),
     ("a fraction where a case begins",
      "1 2 3 4 5 6 7 8 9\n2.9 1 2 3 4 5 6 7 8\n", "BCG 30\n", 0, ""),
     ("a lone sign where a case begins", "1 2 3 4 5 6 7 8 9 -\n",
@@ -104,6 +114,9 @@ CASES = [
      "", 1, outside(1, 1, "18446744073709551617")),
     ("an over-long number is quoted in part", "1 2 " + "9" * 40 + "\n",
      "", 1, outside(1, 3, "9" * 20 + "...")),
+    # The word is kept to 64 significant digits: at and past that length.
+    *[("a number of %d digits" % k, "1 2 -" + "1" * k + "\n", "", 1,
+       outside(1, 3, "-" + "1" * 19 + "...")) for k in (63, 64, 65, 70)],
     ("the sign counts in the part quoted", "+" + "9" * 20 + "\n",
      "", 1, outside(1, 1, "+" + "9" * 19 + "...")),
     ("an over-long number is shown without its leading zeros",
@@ -124,3 +137,8 @@ AT_ONCE = [[("1 2 3 4 5 6 7 8 9\n", "BCG 30\n"), ("1 0 9 0 7\n", ""),
 # 586 answers of 7 bytes, past 4 KiB; words of several bytes, for the
 # runner to cut between blocks.
 LONG_INPUT = "0001 002 3 +4 5 6 07 8 0009\n" * 586
+
+# A word of two digits and a byte of text is text.
+CASES += [
+    ("two digits run into text", "1 12x\n", "", 1, text(1, 2, "12x")),
+]

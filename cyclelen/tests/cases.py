@@ -134,3 +134,20 @@ AT_ONCE = [[("1 10\n1 60000000\n", "1 10 20\n")],
 
 # Some 20 KiB of answers, for a write that fails mid-run.
 LONG_INPUT = "1 10\n" * 2000
+
+# A word of two digits and a byte of text is text, and a number that wraps
+# modulo 2^64 to one in range is out of range.
+CASES += [
+    ("two digits run into text", "1 12x\n", "", 1,
+     'cyclelen: line 1: second bound "12x" is not a number\n'),
+    ("2^64 + 1, which wraps to 1 in 64 bits", "2 18446744073709551617\n",
+     "", 1, "cyclelen: line 1: second bound 18446744073709551617 is outside "
+     "-2147483648 to 2147483647\n"),
+]
+CASES += [
+    # Just past the 64-bit values, where they stand in the block.
+    *[("%s, just past 64 bits" % w, "1 %s\n" % w, "", 1,
+       "cyclelen: line 1: second bound %s is outside -2147483648 to "
+       "2147483647\n" % w)
+      for w in ("9223372036854775808", "-9223372036854775809")],
+]

@@ -91,3 +91,25 @@ CASES = [
 
 # Each answer goes out while the input waits for the next count.
 AT_ONCE = [[("17\n", "7\n"), ("84 13\n", "239\n1\n")]]
+
+# A word of two digits and a byte of text is text, which ends the run, and
+# a number that wraps modulo 2^64 to one in range is out of range.
+CASES += [
+    ("two digits run into text", "13 14x 13\n", "1\n", 0, ""),
+    ("2^64 + 13, which wraps to 13 in 64 bits",
+     "13 18446744073709551629\n", "1\n", 1,
+     "elimstep: line 1: count 18446744073709551629 is outside 13 to 100\n"),
+]
+CASES += [
+    ("--strict: the quote, the backslash and bytes past ASCII are escaped",
+     b'13\n"\\\xff\x01x\n', "1\n", 1,
+     r'elimstep: line 2: count "\042\134\377\001x" is not a number' + "\n",
+     ["--strict"]),
+]
+CASES += [
+    # Leading zeros, then more digits than the word keeps: the message
+    # shows the number from its first significant digit.
+    ("leading zeros and 70 digits", "13 " + "0" * 30 + "9" * 70 + " 13\n",
+     "1\n", 1, "elimstep: line 1: count " + "9" * 20 + "... is outside "
+     "13 to 100\n"),
+]

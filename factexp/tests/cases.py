@@ -66,6 +66,9 @@ CASES = [
      BELOW % (2, "-2147483649")),
     ("a long number is shown cut short", "-" + "9" * 40, "", 1,
      BELOW % (1, "-" + "9" * 19 + "...")),
+    # The word is kept to 64 significant digits: at and past that length.
+    *[("a number of %d digits" % k, "9" * k + "\n", "", 1,
+       ABOVE % (1, "9" * 20 + "...")) for k in (63, 64, 65, 70)],
     ("leading zeros are not shown", "0" * 19 + "2147483648", "", 1,
      ABOVE % (1, "2147483648")),
     ("leading zeros are not shown, the sign is", "-" + "0" * 30 + "9" * 30,
@@ -83,3 +86,21 @@ AT_ONCE = [[("5\n", A5), ("53 1\n", A53 + "  1! =\n")]]
 
 # 8197 bytes of answers, past 8 KiB.
 LONG_INPUT = "100 " * 91 + "2 " * 3 + "3 " * 4 + "5"
+
+# A word of two digits and a byte of text is text, which ends the run, and
+# a number that wraps modulo 2^64 to one in range is out of range (after
+# a number, so that it is converted where it stands in the block).
+CASES += [
+    ("two digits run into text", "5 12x 3\n", A5, 0, ""),
+    ("2^64 + 5, which wraps to 5 in 64 bits", "5 18446744073709551621\n",
+     A5, 1, ABOVE % (1, "18446744073709551621")),
+]
+CASES += [
+    ("--strict: the quote, the backslash and bytes past ASCII are escaped",
+     b'5\n"\\\xff\x01x\n', A5, 1,
+     r'factexp: line 2: n "\042\134\377\001x" is not a number' + "\n",
+     ["--strict"]),
+    # Just past the largest 64-bit value, where it stands in the block.
+    ("2^63", "5 9223372036854775808\n", A5, 1,
+     ABOVE % (1, "9223372036854775808")),
+]

@@ -112,6 +112,9 @@ CASES = [
      "1 -" + "0" * 30 + "2147483648", "-2147483648\n", 0, ""),
     ("an over-long value is shown cut", "1 3 2 1 +" + "9" * 40, "3\n", 1,
      value(1, "+" + "9" * 19 + "...", 1, 2)),
+    # The word is kept to 64 significant digits: at and past that length.
+    *[("a value of %d digits" % k, "1 -" + "9" * k + "\n", "", 1,
+       value(1, "-" + "9" * 19 + "...", 1, 1)) for k in (63, 64, 65, 70)],
     # A number out of range is shown without its leading zeros.
     ("a size with leading zeros", "1 5 " + "0" * 20 + "%d" % (N + 1), "5\n",
      1, size(1, "%d" % (N + 1))),
@@ -166,3 +169,12 @@ AT_ONCE = [[("2 1 -2 3 4\n", "7\n"), ("1 -7\n", "-7\n")]]
 
 # Some 9 KiB of answers.
 LONG_INPUT = "1 -1000000\n" * 1000
+
+# A word of two digits and a byte of text is text, and a number that wraps
+# modulo 2^64 to one in range is out of range.
+CASES += [
+    ("two digits run into text", "1 12x 1\n", "", 1,
+     short_text(1, "12x", 1, 1)),
+    ("2^64 + 1, which wraps to 1 in 64 bits", "1 18446744073709551617\n",
+     "", 1, value(1, "18446744073709551617", 1, 1)),
+]

@@ -149,3 +149,13 @@ AT_ONCE = [[("2 3 1 2 3 3 2 1\n", "1 1 2\n4\n"), ("1 1 -7\n", "1\n-7\n")]]
 # 5000 bytes of answers, past 4 KiB; words of several bytes, for the runner
 # to cut between blocks.
 LONG_INPUT = "03 0004 5 1 +9 2 4 07 1 8 6 3 -0 001\n" * 500
+
+# A word of two digits and a byte of text is text, and a number that wraps
+# modulo 2^64 to one in range is out of range.
+CASES += [
+    ("two digits run into text", "1 2 12x\n", "", 1,
+     'minpath: line 1: weight (row 1, column 1) "12x" is not a number\n'),
+    ("2^64 + 1, which wraps to 1 in 64 bits", "2 18446744073709551617\n",
+     "", 1, "minpath: line 1: column count 18446744073709551617 is outside "
+     "1 to 101\n"),
+]

@@ -31,7 +31,8 @@ INF, NAN_OF_LOG, ROOT_OF_LEAST = platform(("0", "2"), ("2", "-4"),
 # A number is a whole word: each of these is text that is not a number,
 # never a number followed by text.
 WORDS = ["end", "27x", "16,", "0x1p4", "1e", "1e+", "inf", "nan", "-", ".e1",
-         "+-5"]
+         "+-5", "1e.5", "1e5.", "1e5e", "1e+5-", "1e-+5", "1e5+", "1ee5",
+         "1.2.3"]
 
 
 READ_ERROR = cannot_read("nthroot")
@@ -109,6 +110,10 @@ CASES = [
     ("a digit far past the half-way point decides the rounding",
      "-2 %s\n-2 %s%s1\n" % (HALF, HALF, "0" * 5000),
      INF + ROOT_OF_LEAST, 0, ""),
+    # Zeros past the digits kept are no such digit: alone they round as
+    # the number without them.
+    ("zeros far past the half-way point leave the rounding",
+     "-2 %s%s\n" % (HALF, "0" * 5000), INF, 0, ""),
     ("an exponent of any length", "2 1600e-%s2\n2 0.%s16e+%s5002\n"
      % ("0" * 5000, "0" * 5000, "0" * 5000), "4\n4\n", 0, ""),
 
@@ -141,6 +146,24 @@ CASES = [
      MSG % "2: p -1e309 is beyond the range of a double"),
     ("p of 400 digits", "2 16\n1 " + "9" * 400, "4\n", 1,
      MSG % ("2: p " + "9" * 20 + "... is beyond the range of a double")),
+    # Out of range from a point or a sign on: the word from its first byte,
+    # a 0 before the point kept, the leading zeros before it not.
+    *[("p %s beyond the range of a double" % w, "2 16\n1 %s\n" % w, "4\n",
+       1, MSG % ("2: p %s is beyond the range of a double" % shown))
+      for w, shown in ((".1e400", ".1e400"), ("-.1e400", "-.1e400"),
+                       ("+.5e999", "+.5e999"), ("00.1e400", "0.1e400"),
+                       ("-00.5e999", "-0.5e999"))],
+    # A message shows 20 bytes of a word whole, and of a longer one those
+    # 20 and "...": the sign counts among them.
+    *[("a word of %d bytes shown" % len(w), "2 16\n1 %s\n" % w, "4\n", 1,
+       MSG % (('2: p "%s" is not a number' if w[0] == "x" else
+               "2: p %s is beyond the range of a double") % shown))
+      for w, shown in (("x" * 19, "x" * 19), ("x" * 20, "x" * 20),
+                       ("x" * 21, "x" * 20 + "..."),
+                       ("1e4" + "0" * 17, "1e4" + "0" * 17),
+                       ("1e4" + "0" * 18, "1e4" + "0" * 17 + "..."),
+                       ("-1e4" + "0" * 16, "-1e4" + "0" * 16),
+                       ("-1e4" + "0" * 17, "-1e4" + "0" * 16 + "..."))],
 
     # A failed read ends the run wherever it comes, and nothing of the pair
     # in progress is answered.
