@@ -24,7 +24,6 @@ given the library for the program it runs, not for itself.
 import contextlib
 import os
 import re
-import runpy
 import struct
 import sys
 import tempfile
@@ -140,7 +139,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         log = os.path.join(tmp, "log")
         for title, settings, shows, how, stdin, args, want in checks(
-                name, runpy.run_path(path)):
+                name, casetable.load(path)):
             with interposed(os.path.abspath(library), log, **settings):
                 status, out, err = how(exe, stdin, args)
             with open(log) as f:

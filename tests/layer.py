@@ -139,6 +139,17 @@ def compare(root):
     def load(name, kind):
         path = os.path.join(root, name, name + ".cpp")
         text = block(path, BANNER[kind])
+        other = "writer" if kind == "reader" else "reader"
+        if text is None and block(path, BANNER[other]) is not None:
+            # Whether a program reads is told by its sample input alone.
+            sample = os.path.join(root, name, "example.in")
+            faults.append(
+                "%s carries the layer of a program that %s, but %s %s"
+                % (path, "reads input" if other == "reader" else "only writes",
+                   sample, "is missing: a reading program has a sample input"
+                   if other == "reader" else
+                   "is there: only a reading program has a sample input"))
+            return None
         if text is None:
             faults.append("%s: no layer block (banner, then main)" % path)
             return None
