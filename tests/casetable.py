@@ -34,7 +34,7 @@ may be gzipped).  --version must write the version that SUITE_VERSION, or
 the first line of the file SUITE_VERSION_FILE, gives; without either, the
 base version with any build's suffix (version_line()).
 
-Besides its own rows, every table runs the conventions that the nine
+Besides its own rows, every table runs the conventions that the programs
 share: conventions() below lists them all, in the order they run, each
 with the programs it holds for, and takes the table's first answered row
 where one needs a case.  Every row given its input as bytes whose status
@@ -170,8 +170,8 @@ def version_line(name):
         programs.build_version(programs.base_version(harness.TOP)).pattern))
 
 
-# The programs that a convention holds for: EVERY all nine, READING those
-# that read input, FIXED the two that do not, LONG the reading programs
+# The programs that a convention holds for: EVERY all of them, READING
+# those that read input, FIXED those that do not, LONG the reading programs
 # whose table sets LONG_INPUT.
 EVERY, READING, FIXED, LONG = "every", "reading", "fixed", "long"
 

@@ -11,7 +11,7 @@ comment and ends where main begins.  The block is cut into its declarations
 (constants, result codes and globals, taken together) and its functions,
 each with the comment above it; with the program's name written as NAME,
 every item must read as minpath's copy, in the same order, but for the
-differences listed in DIFFERENCES.  The two programs that only write carry
+differences listed in DIFFERENCES.  The programs that only write carry
 the output part of the layer, and the argument handling, alone: their
 declarations are the last of minpath's, those of the output buffer and of
 how much of a word or an argument a message shows.
