@@ -107,6 +107,33 @@ def matrix(rng, rows, columns):
             for _ in range(rows)]
 
 
+def cases(make, count, layout="rows", seed=None):
+    """count cases of make(rng) as text: each line of a case on a line of
+    its own ("rows"), the whole case on one line ("line"), or its lines
+    followed by a blank line ("blank")."""
+    rng = random.Random(seed or make.__name__ + layout)
+    out = []
+    for _ in range(count):
+        case = make(rng)
+        if layout == "line":
+            out.append(" ".join(case))
+        else:
+            out += case + ([""] if layout == "blank" else [])
+    return "".join(line + "\n" for line in out).encode()
+
+
+def numbers(seed, low, high, count):
+    """count single-number cases spread over lines of one to twelve."""
+    rng = random.Random(seed)
+    words = [str(rng.randint(low, high)) for _ in range(count)]
+    lines = []
+    while words:
+        n = rng.randint(1, 12)
+        lines.append(" ".join(words[:n]))
+        words = words[n:]
+    return "".join(line + "\n" for line in lines).encode()
+
+
 def repeated(text, size):
     """text over and over, to at least size bytes: enough for several
     blocks of the stream commands, without generating all of it."""
