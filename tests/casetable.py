@@ -13,7 +13,9 @@ where given, the program's arguments.  stderr is the exact text that the
 program writes on standard error ("" where it writes nothing), compared
 byte for byte; only where the text really varies is it a compiled
 pattern (re.compile), which must match the whole of standard error.
-A program that never reads its input sets READS_INPUT = False. LONG_INPUT,
+Whether the program reads input is told by its sample input alone: a
+program that reads has NAME/example.in beside its tests/, and the runner
+sets READS_INPUT in the table from that (load()). LONG_INPUT,
 where a table sets it, is an input whose answers fill more than 4 KiB; it
 is also written in pieces, cut inside words, each a block of its own for
 the program, and must be answered as it is whole; the conventions of
@@ -32,7 +34,7 @@ may be gzipped).  --version must write the version that SUITE_VERSION, or
 the first line of the file SUITE_VERSION_FILE, gives; without either, the
 base version with any build's suffix (version_line()).
 
-Besides its own rows, every table runs the conventions that the nine
+Besides its own rows, every table runs the conventions that the programs
 share: conventions() below lists them all, in the order they run, each
 with the programs it holds for, and takes the table's first answered row
 where one needs a case.  Every row given its input as bytes whose status
@@ -168,8 +170,8 @@ def version_line(name):
         programs.build_version(programs.base_version(harness.TOP)).pattern))
 
 
-# The programs that a convention holds for: EVERY all nine, READING those
-# that read input, FIXED the two that do not, LONG the reading programs
+# The programs that a convention holds for: EVERY all of them, READING
+# those that read input, FIXED those that do not, LONG the reading programs
 # whose table sets LONG_INPUT.
 EVERY, READING, FIXED, LONG = "every", "reading", "fixed", "long"
 
@@ -600,13 +602,24 @@ def handed_back(exe, table):
     return oks
 
 
+def load(path):
+    """The table of cases at path, with READS_INPUT set from whether the
+    program has a sample input: the one place that tells."""
+    table = runpy.run_path(path)
+    if "READS_INPUT" in table:
+        sys.exit("%s sets READS_INPUT: whether the program reads input is "
+                 "told by its example.in alone" % path)
+    table["READS_INPUT"] = programs.reads_beside(path)
+    return table
+
+
 def main():
     if len(sys.argv) not in (3, 4):
         sys.exit("usage: casetable.py EXE TABLE [PAGE]")
     exe, path = sys.argv[1:3]
     name = os.path.basename(exe)
     page = sys.argv[3] if len(sys.argv) == 4 else page_beside(name, path)
-    table = runpy.run_path(path)
+    table = load(path)
     oks = [check(exe, case) for case in table["CASES"]]
     for programs, title, run in conventions(name, table, page):
         if holds_for(programs, table):

@@ -52,7 +52,6 @@ import time
 
 import harness
 import manpage
-import parallel
 import programs
 
 HOSTS = ["alpha", "beta", "gamma"]
@@ -279,16 +278,13 @@ def other_build(build, source, version, out):
 
 
 def inputs():
-    """An input of a case to a line for every reading program, by name."""
-    made = {
-        "minpath": lambda: parallel.cases(parallel.minpath_any, 600, "line"),
-        "maxrect": lambda: parallel.cases(parallel.maxrect_any, 1500, "line"),
-        "elimstep": lambda: parallel.numbers("elimstep", 13, 100, 60000),
-        "factexp": lambda: parallel.numbers("factexp", 1, 100, 200000),
-        "binsort": lambda: parallel.cases(parallel.binsort_line, 40000),
-        "cyclelen": lambda: parallel.cases(parallel.cyclelen_line, 100000),
-        "nthroot": lambda: parallel.cases(parallel.nthroot_line, 60000),
-    }
+    """An input of a case to a line for every reading program, by name: the
+    lines() of its NAME/tests/split.py."""
+    made = {}
+    for name in programs.programs(harness.TOP):
+        module = programs.own(harness.TOP, name, "split.py")
+        if programs.reads(harness.TOP, name) and hasattr(module, "lines"):
+            made[name] = module.lines
     return made
 
 
@@ -497,7 +493,8 @@ def test(build, page, tmp, hosts):
             files[name] = path, harness.run(os.path.join(bindir, name), f)[1]
     for name in programs.programs(harness.TOP):
         if programs.reads(harness.TOP, name) and name not in files:
-            fail("%s reads input and has no input here" % name)
+            fail("%s reads input and %s/tests/split.py gives no lines()"
+                 % (name, name))
 
     def run(command, program, fault=None, faulty=False):
         path, want = files[program]

@@ -30,7 +30,6 @@ import contextlib
 import errno
 import os
 import re
-import runpy
 import struct
 import sys
 import tempfile
@@ -189,7 +188,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         log = os.path.join(tmp, "log")
         for title, settings, shows, how, stdin, args, want in checks(
-                exe, name, runpy.run_path(path)):
+                exe, name, casetable.load(path)):
             with interposed(os.path.abspath(library), log, **settings):
                 status, out, err, *rest = how(exe, stdin, args)
             with open(log) as f:

@@ -12,7 +12,7 @@ each group of declarations (the lines from a comment or a blank line to
 the next blank line, named after the first name it declares) and each
 function, with the comment above it; with the program's name written as
 NAME, every item must read as minpath's copy, in the same order, but for
-the differences listed in DIFFERENCES.  The two programs that only write
+the differences listed in DIFFERENCES.  The programs that only write
 carry the output part of the layer, and the argument handling, alone: the
 groups of the output buffer and of how much of a word or an argument a
 message shows, and the functions of WRITER_ITEMS.
@@ -198,6 +198,17 @@ def compare(root, write=False):
     def load(name, kind):
         path = os.path.join(root, name, name + ".cpp")
         text = block(path, BANNER[kind])
+        other = "writer" if kind == "reader" else "reader"
+        if text is None and block(path, BANNER[other]) is not None:
+            # Whether a program reads is told by its sample input alone.
+            sample = os.path.join(root, name, "example.in")
+            faults.append(
+                "%s carries the layer of a program that %s, but %s %s"
+                % (path, "reads input" if other == "reader" else "only writes",
+                   sample, "is missing: a reading program has a sample input"
+                   if other == "reader" else
+                   "is there: only a reading program has a sample input"))
+            return None
         if text is None:
             faults.append("%s: no layer block (banner, then main)" % path)
             return None

@@ -1,17 +1,24 @@
-"""Each program's limits, as its page states them: the one table that the
-tests and the bench generators take them from.  A limit changed in a
-program is changed here, and on its page; the tests then hold the program
-to the new one.  Each limit is (lowest, highest) of a count or value; the
-programs not named here have none but the range of their types."""
+"""Each program's limits, as its page states them, from the program's own
+NAME/tests/limits.py: the one place that the tests and the bench
+generators take them from, as limits.NAME.ROLE.  A limit changed in a
+program is changed there, and on its page; the tests then hold the program
+to the new one.  Each limit is (lowest, highest) of a count or value, a
+name of that file; a program without the file has none but the range of
+its types."""
 
+import os
 from types import SimpleNamespace
 
-minpath = SimpleNamespace(rows=(1, 11), columns=(1, 101))
-maxrect = SimpleNamespace(size=(1, 101))
-elimstep = SimpleNamespace(count=(13, 100))
-# n of 1 or below is answered with the header alone: only the top is a
-# limit.
-factexp = SimpleNamespace(n=(-2**31, 100))
+import programs
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
+
+for _name in programs.programs(ROOT):
+    _module = programs.own(ROOT, _name, "limits.py")
+    if _module is not None:
+        globals()[_name] = SimpleNamespace(**{
+            role: pair for role, pair in vars(_module).items()
+            if isinstance(pair, tuple)})
 
 
 def defines(program):

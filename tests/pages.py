@@ -62,19 +62,20 @@ def main():
         with open(page, encoding="utf-8") as f:
             text = f.read()
         others = [(n, "1") for n in sorted(names) if n != name]
-        count(check("%s.1: SEE ALSO" % name,
+        count(check("%s/%s.1: SEE ALSO" % (name, name),
                     see_also(others + [("numfilters", "7")]),
                     section(text, "SEE ALSO")))
     with open(os.path.join(root, "doc", "numfilters.7"),
               encoding="utf-8") as f:
         text = f.read()
-    count(check("numfilters.7: SEE ALSO",
+    count(check("doc/numfilters.7: SEE ALSO",
                 see_also([(n, "1") for n in sorted(names)]),
                 section(text, "SEE ALSO")))
     lines = section(text, "DESCRIPTION")
     described = [line for before, line in zip(lines, lines[1:])
                  if before == ".TP" and line.endswith(" (1)")]
-    count(check("numfilters.7: the programs under DESCRIPTION",
+    count(check("doc/numfilters.7: the programs under DESCRIPTION "
+                "(a .TP paragraph each)",
                 [".BR %s (1)" % n for n in names], described))
     harness.finish(passed, failed)
 

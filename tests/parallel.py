@@ -4,14 +4,16 @@
 usage: parallel.py BINDIR PAGE
 
 Reads the commands of PAGE's LARGE INPUTS section (the lines of its
-.EX/.EE blocks that run parallel or awk) and runs the ones that the table
-below names, by sh with the programs of BINDIR first on PATH (as the
-manual page test puts them there), on generated input of a few megabytes,
+.EX/.EE blocks that run parallel or awk) and runs the ones that the cases
+of the reading programs name (each program's NAME/tests/split.py), by sh
+with the programs of BINDIR first on PATH (as the manual page test puts
+them there), on generated input of a few megabytes,
 the program of the command replaced by the program of the case.
 A case that splits safely must write exactly what one run of the program
 writes, with status 0, nothing on standard error and more than one part;
 a case with a bad case in its middle must end with the status it names.
-Every reading program of the build (tests/programs.py) must have a case.
+Every reading program of the build (tests/programs.py) must have a case
+there, and a word on the page under "Which inputs split safely".
 The matrices of minpath and maxrect, one row to a line, go through the
 page's route for any layout: its awk program for the program (an .EX block
 of the section that opens with "# NAME.awk:"), then its plain command on
@@ -105,15 +107,6 @@ def matrix(rng, rows, columns):
             for _ in range(rows)]
 
 
-def minpath_case(rng, columns):
-    rows = rng.randint(*limits.minpath.rows)
-    return ["%d %d" % (rows, columns)] + matrix(rng, rows, columns)
-
-
-def maxrect_case(rng, size):
-    return ["%d" % size] + matrix(rng, size, size)
-
-
 def cases(make, count, layout="rows", seed=None):
     """count cases of make(rng) as text: each line of a case on a line of
     its own ("rows"), the whole case on one line ("line"), or its lines
@@ -159,28 +152,6 @@ def text_in_the_middle(text):
     return b"\n".join(lines)
 
 
-def binsort_line(rng):
-    return [" ".join(str(rng.randrange(2 ** 31)) for _ in range(9))]
-
-
-def cyclelen_line(rng):
-    low = rng.randint(1, 999000)
-    return ["%d %d" % ((low, low + rng.randint(0, 9))[::rng.choice((1, -1))])]
-
-
-def nthroot_line(rng):
-    n = rng.randint(1, 30)
-    return ["%d %d" % (n, rng.randint(1, int(10 ** (60 / n))) ** n)]
-
-
-def minpath_any(rng):
-    return minpath_case(rng, rng.randint(*limits.minpath.columns))
-
-
-def maxrect_any(rng):
-    return maxrect_case(rng, rng.choice([1, 1, 2, rng.randint(1, 30)]))
-
-
 def realistic(program, seed, share):
     """About 8 MB of matrices of small weights, one row to a line, sizes
     mixed over the limits, share of them those whose rows look like a
@@ -207,59 +178,56 @@ def realistic(program, seed, share):
     return "".join(out).encode(), len(out)
 
 
-# The generated inputs by name, each made when a case first needs it.
-INPUTS = {
-    "binsort": lambda: cases(binsort_line, 20000),
-    "binsort.stream": lambda: repeated(cases(binsort_line, 10000), 12 << 20),
-    "binsort.bad": lambda: bad_in_the_middle(cases(binsort_line, 20000)),
-    "binsort.text": lambda: text_in_the_middle(cases(binsort_line, 20000)),
-    "nthroot": lambda: cases(nthroot_line, 60000),
-    "cyclelen": lambda: cases(cyclelen_line, 100000),
-    "elimstep": lambda: numbers("elimstep", *limits.elimstep.count, 1500),
-    "factexp": lambda: numbers("factexp", 1, limits.factexp.n[1], 20000)
-    + b"0\n",
-    "minpath.line": lambda: cases(minpath_any, 1500, "line"),
-    "minpath.blank": lambda: cases(minpath_any, 1500, "blank"),
-    "maxrect.line": lambda: cases(maxrect_any, 2000, "line"),
-    "maxrect.blank": lambda: cases(maxrect_any, 2000, "blank"),
-}
+def gathered(root):
+    """The inputs and the cases of every reading program, from its own
+    NAME/tests/split.py: INPUTS, the generated inputs by name (NAME or
+    NAME.WHAT), each made when a case first needs it, and CASES, each
+    (name, a text that picks the command from the page, the program it
+    runs, the input, and the status that parallel must end with: 0 for
+    the answers of one run, byte for byte).  With them the faults, each
+    naming the file to edit, where a program has none that splits its
+    input or its page says nothing of how it splits."""
+    inputs, cases, faults = {}, [], []
+    with open(os.path.join(root, "doc", "numfilters.7"),
+              encoding="utf-8") as f:
+        safely = split_section(f.read())
+    for name in programs.programs(root):
+        if not programs.reads(root, name):
+            continue
+        where = os.path.join(name, "tests", "split.py")
+        if not re.search(r"^\.BR? %s\b" % name, safely, re.M):
+            faults.append("%s reads input and doc/numfilters.7 does not say "
+                          "under \"Which inputs split safely\" how its "
+                          "input splits" % name)
+        module = programs.own(root, name, "split.py")
+        if module is None:
+            faults.append("%s reads input and has no %s, the inputs and "
+                          "cases that split it" % (name, where))
+            continue
+        made = getattr(module, "INPUTS", {})
+        own = getattr(module, "CASES", [])
+        for key in made:
+            if key.split(".")[0] != name:
+                faults.append("%s: the input %s is not named %s or %s.WHAT"
+                              % (where, key, name, name))
+        inputs.update(made)
+        for case in own:
+            if case[3] not in made:
+                faults.append("%s: the case %r names %s, which is not in "
+                              "its INPUTS" % (where, case[0], case[3]))
+        if name not in [case[2] for case in own]:
+            faults.append("%s: no case in CASES splits %s's input"
+                          % (where, name))
+        cases += [case for case in own if case[3] in made]
+    return inputs, cases, faults
 
 
-# name, a text that picks the command from the page, the program it runs,
-# the input, and the status that parallel must end with (0: the answers
-# of one run, byte for byte).
-CASES = [
-    ("file, binsort", "--block -1 -k cyclelen >", "binsort", "binsort", 0),
-    ("file, nthroot", "--block -1 -k cyclelen >", "nthroot", "nthroot", 0),
-    ("file, cyclelen", "--block -1 -k cyclelen >", "cyclelen", "cyclelen", 0),
-    ("file, elimstep", "--block -1 -k cyclelen >", "elimstep", "elimstep", 0),
-    ("file, factexp", "--block -1 -k cyclelen >", "factexp", "factexp", 0),
-    ("file, a few parts a process", "--block -4", "cyclelen", "cyclelen", 0),
-    ("stream, binsort", "--block 10M", "binsort", "binsort.stream", 0),
-    ("stream, elimstep", "--block 2k", "elimstep", "elimstep", 0),
-    ("machines, elimstep", "parallel --pipepart -a cases.in --block -1 -k "
-     "--joblog", "elimstep", "elimstep", 0),
-    ("machines, cyclelen", "parallel --pipepart -a cases.in --block -1 -k "
-     "--joblog", "cyclelen", "cyclelen", 0),
-    ("machines, --filter-hosts", "--filter-hosts", "cyclelen", "cyclelen",
-     0),
-    ("machines, a stream with --retries", "--retries", "cyclelen",
-     "cyclelen", 0),
-    ("minpath, a case to a line", "-k maxrect >", "minpath", "minpath.line",
-     0),
-    ("maxrect, a case to a line", "-k maxrect >", "maxrect", "maxrect.line",
-     0),
-    ("minpath, a blank line after a case", "\\n\\n", "minpath",
-     "minpath.blank", 0),
-    ("maxrect, a blank line after a case", "\\n\\n", "maxrect",
-     "maxrect.blank", 0),
-    ("a bad case in the middle, --halt", "--halt now,fail=1", "binsort",
-     "binsort.bad", 1),
-    ("a bad case in the middle, no --halt", "--block -1 -k cyclelen >",
-     "binsort", "binsort.bad", 1),
-    ("text in the middle, --strict", "--strict >", "binsort",
-     "binsort.text", 1),
-]
+def split_section(text):
+    """The text of the page's subsection "Which inputs split safely"."""
+    found = re.search(r"^\.SS Which inputs split safely\n(.*?)^\.S[SH] ",
+                      text, re.M | re.S)
+    return found.group(1) if found else ""
+
 
 # program, the share of matrices whose rows look like a case's first line,
 # the seeds, and the --recstart split that such rows mislead.
@@ -283,6 +251,7 @@ def main():
     if not shutil.which("parallel"):
         harness.skip("parallel", "GNU parallel is not installed")
     commands, awk = page_commands(page), page_awk(page)
+    inputs, table, faults = gathered(harness.TOP)
     tmp = tempfile.mkdtemp(prefix="parallel.")
     ssh = os.path.join(tmp, "ssh")
     with open(ssh, "w") as f:
@@ -290,21 +259,19 @@ def main():
     os.chmod(ssh, 0o755)
     log = os.path.join(tmp, "joblog")
     env = dict(os.environ, PATH=harness.shell_path(
-        bindir, tmp, commands + [c[2] for c in CASES]),
+        bindir, tmp, commands + [c[2] for c in table]),
                PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh)
     single = {}
     passed = failed = 0
     for command in commands:
-        if not any(key in command for key in [c[1] for c in CASES]
+        if not any(key in command for key in [c[1] for c in table]
                    + [REWRITE, SPLIT]):
             print("FAIL no case runs the command %r" % command)
             failed += 1
-    for name in programs.programs(harness.TOP):
-        if (programs.reads(harness.TOP, name)
-                and name not in [case[2] for case in CASES]):
-            print("FAIL %s reads input and no case splits it" % name)
-            failed += 1
-    for name, key, program, data, status in CASES:
+    for fault in faults:
+        print("FAIL " + fault)
+        failed += 1
+    for name, key, program, data, status in table:
         chosen = [c for c in commands if key in c]
         if len(chosen) != 1:
             print("FAIL %s: %d commands of %s hold %r, not one"
@@ -314,7 +281,7 @@ def main():
         path = os.path.join(tmp, data + ".in")
         if not os.path.exists(path):
             with open(path, "wb") as f:
-                f.write(INPUTS[data]())
+                f.write(inputs[data]())
         # The program's options, as the command gives them, for one run too.
         args = re.search(r"\w+((?: --\w+)*) > answers$", chosen[0]).group(1)
         if (program, data, args) not in single:

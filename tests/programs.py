@@ -1,8 +1,11 @@
 """The suite's programs, in the one list that the build also follows: the
 add_subdirectory lines of the top CMakeLists.txt, in their order.  The
 reading programs are those with a sample input, example.in, beside their
-source; the others only write."""
+source; the others only write: that file alone tells which.  What the
+suite's tests need of one program lives in its own directory, NAME/tests/
+(own() loads such a file)."""
 
+import importlib.util
 import os
 import re
 
@@ -17,6 +20,33 @@ def programs(root):
 
 def reads(root, name):
     return os.path.exists(os.path.join(root, name, "example.in"))
+
+
+def reads_beside(table):
+    """Whether the program whose table of cases is the file table
+    (NAME/tests/cases.py) reads input: whether NAME/example.in is there."""
+    program = os.path.dirname(os.path.dirname(os.path.abspath(table)))
+    return os.path.exists(os.path.join(program, "example.in"))
+
+
+def own(root, name, file):
+    """The module NAME/tests/FILE of a program, or None where there is no
+    such file."""
+    path = os.path.join(root, name, "tests", file)
+    if not os.path.exists(path):
+        return None
+    where = importlib.util.spec_from_file_location(
+        "%s_%s" % (name, file[:-3]), path)
+    module = importlib.util.module_from_spec(where)
+    where.loader.exec_module(module)
+    return module
+
+
+def sources(root):
+    """The directories of the tree that hold a program, NAME/NAME.cpp,
+    listed or not, in alphabetical order."""
+    return sorted(d for d in os.listdir(root)
+                  if os.path.isfile(os.path.join(root, d, d + ".cpp")))
 
 
 def base_version(root):

@@ -1,7 +1,6 @@
 # uglynum never reads its input: the same 38 bytes whatever stdin holds.
 from harness import CLOSED
 
-READS_INPUT = False
 LINE = b"The 1500'th ugly number is 859963392.\n"
 
 CASES = [
