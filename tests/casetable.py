@@ -35,9 +35,9 @@ base version with any build's suffix (version_line()).
 Besides its own rows, every table runs the conventions that the programs
 share: each is a named check below, and CONVENTIONS lists them all, in
 the order they run, each with the programs it holds for; a check that
-needs a case takes the table's first answered row.  Every row given its input as bytes whose status
-is not 0 also shows, through one pipe for both, that its message comes
-after the answers written before it.
+needs a case takes the table's first answered row.  Every row given its
+input as bytes whose status is not 0 also shows, through one pipe for
+both, that its message comes after the answers written before it.
 """
 
 import errno
