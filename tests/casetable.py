@@ -35,11 +35,11 @@ the first line of the file SUITE_VERSION_FILE, gives; without either, the
 base version with any build's suffix (version_line()).
 
 Besides its own rows, every table runs the conventions that the programs
-share: conventions() below lists them all, in the order they run, each
-with the programs it holds for, and takes the table's first answered row
-where one needs a case.  Every row given its input as bytes whose status
-is not 0 also shows, through one pipe for both, that its message comes
-after the answers written before it.
+share: each is a named check below, and CONVENTIONS lists them all, in
+the order they run, each with the programs it holds for; a check that
+needs a case takes the table's first answered row.  Every row given its
+input as bytes whose status is not 0 also shows, through one pipe for
+both, that its message comes after the answers written before it.
 """
 
 import errno
@@ -176,6 +176,12 @@ def version_line(name):
 EVERY, READING, FIXED, LONG = "every", "reading", "fixed", "long"
 
 
+def holds_for(programs, table):
+    reads = table.get("READS_INPUT", True)
+    return {EVERY: True, READING: reads, FIXED: not reads,
+            LONG: reads and "LONG_INPUT" in table}[programs]
+
+
 def usage_line(name, reads):
     """The usage line of a program that reads input, or of one that does
     not."""
@@ -199,47 +205,15 @@ def page_synopsis(page):
     return " ".join(words)
 
 
-def refusals(reads):
-    """The arguments that a program refuses, each as (programs, arguments,
-    the reason said before the usage line): an operand (an argument that
-    does not begin with "-", "-" alone, or any after a lone "--"), an option
-    that it does not know, and a known one out of place.  The first that
-    cannot stand where it does is the one said, quoted as text is."""
-    operand = 'unexpected argument "%%s": %s' % (
+def operand(reads):
+    """Why an operand is refused, with %s for the operand as quoted."""
+    return 'unexpected argument "%%s": %s' % (
         "the cases are read from standard input" if reads
         else "it takes no arguments")
-    unknown = 'unknown option "%s"'
-    alone = 'option "%s" must be the only argument'
-    return [
-        (EVERY, ["extra"], operand % "extra"),
-        (EVERY, ["-"], operand % "-"),
-        (EVERY, ["extra", "-x"], operand % "extra"),
-        (EVERY, ["--", "--help"], operand % "--help"),
-        (EVERY, ["--", "--strict"], operand % "--strict"),
-        (EVERY, ["--", "--"], operand % "--"),
-        (EVERY, ["a\x01\"\\\xe9" + "b" * 30],
-         operand % ("a\\001\\042\\134\\303\\251" + "b" * 14 + "...")),
-        (EVERY, ["-h"], unknown % "-h"),
-        (EVERY, ["--helpx"], unknown % "--helpx"),
-        (EVERY, ["-x", "extra"], unknown % "-x"),
-        (EVERY, ["-" + "x" * 19], unknown % ("-" + "x" * 19)),
-        (EVERY, ["--help", "extra"], alone % "--help"),
-        (EVERY, ["--version", "--help"], alone % "--version"),
-        (READING, ["--strict", "--help"], alone % "--help"),
-        (READING, ["--strict", "--version"], alone % "--version"),
-        (READING, ["--strict", "--strict"],
-         'option "--strict" is given twice'),
-        (READING, ["--strict", "extra"], operand % "extra"),
-        (READING, ["--strict", "--", "--"], operand % "--"),
-        (FIXED, ["--strict"], unknown % "--strict"),
-        (FIXED, ["--strict", "--help"], unknown % "--strict"),
-    ]
 
 
-def holds_for(programs, table):
-    reads = table.get("READS_INPUT", True)
-    return {EVERY: True, READING: reads, FIXED: not reads,
-            LONG: reads and "LONG_INPUT" in table}[programs]
+UNKNOWN = 'unknown option "%s"'
+ALONE = 'option "%s" must be the only argument'
 
 
 def row(stdin, stdout, status, stderr, args=(), to_full=False):
@@ -257,157 +231,300 @@ def row(stdin, stdout, status, stderr, args=(), to_full=False):
     return run
 
 
-def conventions(name, table, page):
-    """The checks that every table runs after its own rows, in the order
-    they run, as (programs, title, run): run(exe, title) returns whether
-    the check passed, or a list of that for each of its parts."""
-    reads = table.get("READS_INPUT", True)
-    usage = usage_line(name, reads)
-    first = first_answered(table)
-    help_text = "%s%s\n%sSee the manual page %s(1).\n" % (
-        usage, page_name_line(page),
-        page_first_sentence(page) + "\n" if reads else "", name)
-    case, as_first = first[1], first[1:5]  # its stdin, stdout, status, stderr
-    marked = harness.MARK + harness.as_bytes(case)
-    # Text where a case would begin is reported as any word that is not a
-    # number: its role is the program's own.
-    role = r"%s: line 1: [^\n\"]+ " % name
-    long = table.get("LONG_INPUT")
-    full = harness.cannot_write(name)
-    made = {}
+class Program:
+    """What the conventions take of one program: its name, table and page,
+    its usage line, --help and --version texts, and the table's first
+    answered row (first), whose stdin, stdout, status and stderr are
+    as_first."""
 
-    def long_repeated(exe):
-        if exe not in made:
-            made[exe] = repeated(exe, table)
-        return made[exe]
+    def __init__(self, name, table, page):
+        self.name, self.table, self.page = name, table, page
+        self.reads = table.get("READS_INPUT", True)
+        self.usage = usage_line(name, self.reads)
+        self.help = "%s%s\n%sSee the manual page %s(1).\n" % (
+            self.usage, page_name_line(page),
+            page_first_sentence(page) + "\n" if self.reads else "", name)
+        self.version = version_line(name)
+        self.first = first_answered(table)
+        self.case, self.as_first = self.first[1], self.first[1:5]
+        self.long = table.get("LONG_INPUT")
+        self.full = harness.cannot_write(name)
+        # Text where a case would begin is reported as any word that is not
+        # a number: its role is the program's own.
+        self.role = r"%s: line 1: [^\n\"]+ " % name
+        self.made = {}
 
-    slowly = "to a non-blocking pipe, full at the start and read slowly"
-    waiting = "with the first case waiting on its input: "
+    def repeated(self, exe):
+        """LONG_INPUT repeated past 64 KiB of answers, and those answers,
+        made once."""
+        if exe not in self.made:
+            self.made[exe] = repeated(exe, self.table)
+        return self.made[exe]
+
+    def refused(self, *cases):
+        """Each (args, why) as a part: status 2, the message, the usage
+        line."""
+        return [("arguments %s: %s" % (args, why),
+                 row("", "", 2, "%s: %s\n%s" % (self.name, why, self.usage),
+                     args)) for args, why in cases]
+
+
+# The conventions.  Each is a function of the Program that returns its
+# parts, each (title, run): run(exe, title) returns whether the part
+# passed, or a list of that for each of its pieces.  CONVENTIONS below runs
+# them in its order, each for the programs it names.
+
+def usage_is_synopsis(p):
+    """The usage line is the first form of the SYNOPSIS of the program's
+    manual page (PAGE, or NAME/NAME.1 beside the table's directory)."""
+    return [("the usage line is the first form of the SYNOPSIS",
+             lambda exe, title: synopsis(title, p.usage,
+                                         page_synopsis(p.page)))]
+
+
+def help_and_version(p):
+    """--help writes the usage line, the page's NAME line, for a reading
+    program the first sentence of its DESCRIPTION, and a pointer to the
+    page; --version the version (version_line()); a lone -- is no
+    argument."""
+    return [("--help", row("", p.help, 0, "", ["--help"])),
+            ("--version", row("", p.version, 0, "", ["--version"])),
+            ("a lone -- is no argument: " + p.first[0],
+             row(*p.as_first, ["--"]))]
+
+
+def read_nothing(p):
+    """--help and --version answer at once, and read nothing: a case
+    waiting on the input is not answered after them."""
+    return [("%s with the first case waiting on its input: %s"
+             % (args[0], p.first[0]), row(p.case, out, 0, "", args))
+            for args, out in ((["--help"], p.help),
+                              (["--version"], p.version))]
+
+
+def refused(p):
+    """Anything else gets status 2 and one message, why, then the usage
+    line: an operand (an argument that does not begin with "-", "-" alone,
+    or any after a lone "--"), an option that it does not know, and a known
+    one out of place.  The first that cannot stand where it does is the one
+    said, quoted as text is."""
+    said = operand(p.reads)
+    return p.refused(
+        (["extra"], said % "extra"), (["-"], said % "-"),
+        (["extra", "-x"], said % "extra"),
+        (["--", "--help"], said % "--help"),
+        (["--", "--strict"], said % "--strict"), (["--", "--"], said % "--"),
+        (["a\x01\"\\\xe9" + "b" * 30],
+         said % ("a\\001\\042\\134\\303\\251" + "b" * 14 + "...")),
+        (["-h"], UNKNOWN % "-h"), (["--helpx"], UNKNOWN % "--helpx"),
+        (["-x", "extra"], UNKNOWN % "-x"),
+        (["-" + "x" * 19], UNKNOWN % ("-" + "x" * 19)),
+        (["--help", "extra"], ALONE % "--help"),
+        (["--version", "--help"], ALONE % "--version"))
+
+
+def refused_with_strict(p):
+    """--strict, known to a reading program, is given once and leaves
+    --help and --version out of place."""
+    return p.refused(
+        (["--strict", "--help"], ALONE % "--help"),
+        (["--strict", "--version"], ALONE % "--version"),
+        (["--strict", "--strict"], 'option "--strict" is given twice'),
+        (["--strict", "extra"], operand(p.reads) % "extra"),
+        (["--strict", "--", "--"], operand(p.reads) % "--"))
+
+
+def strict_unknown(p):
+    """--strict is no option of a program that reads nothing."""
+    return p.refused((["--strict"], UNKNOWN % "--strict"),
+                     (["--strict", "--help"], UNKNOWN % "--strict"))
+
+
+def strict(p):
+    """--strict, alone or before a lone --: text where the first case would
+    begin is bad input; its end and the mark stay as they are."""
+    marked = harness.MARK + harness.as_bytes(p.case)
     return [
-        # The arguments: --help writes the usage line, which is the first
-        # form of the SYNOPSIS of the program's manual page (PAGE, or NAME/NAME.1
-        # beside the table's directory), the page's NAME line, for a reading
-        # program the first sentence of its DESCRIPTION, and a pointer to
-        # the page; --version the version (version_line());
-        # anything else gets status 2 and one message: why, then the usage
-        # line.
-        (EVERY, "the usage line is the first form of the SYNOPSIS",
-         lambda exe, title: synopsis(title, usage,
-                                     page_synopsis(page))),
-        (EVERY, "--help", row("", help_text, 0, "", ["--help"])),
-        (EVERY, "--version",
-         row("", version_line(name), 0, "", ["--version"])),
-        (EVERY, "a lone -- is no argument: " + first[0],
-         row(*as_first, ["--"])),
-        # --help and --version answer at once, and read nothing: a case
-        # waiting on the input is not answered after them.
-        (READING, "--help " + waiting + first[0],
-         row(case, help_text, 0, "", ["--help"])),
-        (READING, "--version " + waiting + first[0],
-         row(case, version_line(name), 0, "", ["--version"])),
-    ] + [(programs, "arguments %s: %s" % (args, why),
-          row("", "", 2, "%s: %s\n%s" % (name, why, usage), args))
-         for programs, args, why in refusals(reads)] + [
-        # --strict, alone or before a lone --: text where the first case
-        # would begin is bad input; its end and the mark stay as they are.
-        (READING, "--strict: " + first[0], row(*as_first, ["--strict"])),
-        (READING, "--strict --: " + first[0],
-         row(*as_first, ["--strict", "--"])),
-        (READING, "--strict, a byte-order mark at the start: " + first[0],
-         row(marked, *as_first[1:], ["--strict"])),
-        (READING, "--strict: text where the first case would begin",
+        ("--strict: " + p.first[0], row(*p.as_first, ["--strict"])),
+        ("--strict --: " + p.first[0],
+         row(*p.as_first, ["--strict", "--"])),
+        ("--strict, a byte-order mark at the start: " + p.first[0],
+         row(marked, *p.as_first[1:], ["--strict"])),
+        ("--strict: text where the first case would begin",
          row("\t end 1 2\n", "", 1,
-             re.compile(role + r'"end" is not a number\n'), ["--strict"])),
-        (READING, "--strict: endless text is bad input",
+             re.compile(p.role + r'"end" is not a number\n'), ["--strict"])),
+        ("--strict: endless text is bad input",
          row(lambda exe: open("/dev/zero", "rb"), "", 1,
-             re.compile(role + r'"(\\000){20}\.\.\." is not a number\n'),
-             ["--strict"])),
-        # The input: a byte-order mark before the first case, as editors
-        # write it at the start of a file, is not a word; a read that fails
-        # is reported, after part of a mark too, whose bytes are waited for
-        # until they differ from it; NUL bytes without end are text where
-        # the first case would begin, and the run ends there, without
-        # reading the rest.
-        (READING, "a byte-order mark at the start: " + first[0],
-         row(marked, *as_first[1:])),
-        (READING, "unreadable input",
+             re.compile(p.role + r'"(\\000){20}\.\.\." is not a number\n'),
+             ["--strict"]))]
+
+
+def start_of_input(p):
+    """A byte-order mark before the first case, as editors write it at the
+    start of a file, is not a word; a read that fails is reported, after
+    part of a mark too, whose bytes are waited for until they differ from
+    it."""
+    marked = harness.MARK + harness.as_bytes(p.case)
+    return [
+        ("a byte-order mark at the start: " + p.first[0],
+         row(marked, *p.as_first[1:])),
+        ("unreadable input",
          row(lambda exe: os.open(os.curdir, os.O_RDONLY), "", 1,
-             harness.cannot_read(name, errno.EISDIR))),
-        (READING, "a read that fails after part of a byte-order mark",
+             harness.cannot_read(p.name, errno.EISDIR))),
+        ("a read that fails after part of a byte-order mark",
          row(lambda exe: harness.read_fails_after(harness.MARK[:2]), "",
-             1, harness.cannot_read(name))),
-        # The end of input after part of a mark: that part is text where
-        # the first case would begin, so --strict reports it.
-    ] + [(READING, "the end of input after %d bytes of a byte-order mark%s"
-          % (k, " (--strict)" * strict),
-          row(harness.MARK[:k], "", strict,
-              re.compile(role + '"%s" is not a number\n'
-                         % re.escape(show_octal(harness.MARK[:k])))
-              if strict else "", ["--strict"] * strict))
-         for k in (1, 2) for strict in (0, 1)] + [
-        # The end of input typed on a terminal that stays open, alone or
-        # after a case whose last word it ends: the run ends there, and
-        # never reads the terminal again.
-        (READING, "the end of input typed on a terminal that stays open",
-         lambda exe, title: typed_end(exe, title, b"", b"")),
-        (READING, "the end of input typed after a case, on a terminal that "
-         "stays open: " + first[0],
-         lambda exe, title: typed_end(exe, title, harness.as_bytes(case),
-                                      harness.as_bytes(first[2]))),
-        # Only a mark at the very start is one: in a later block of input
-        # its bytes are text where a case would begin.
-        (LONG, "a byte-order mark in the next block after LONG_INPUT",
-         lambda exe, title: later_mark(exe, title, table)),
-        (READING, "endless text ends the run",
-         row(lambda exe: open("/dev/zero", "rb"), "", 0, "")),
-        # The first case under a 24 KiB stack, as "ulimit -s 24" sets it;
-        # not under valgrind, which gives the program a main stack of at
-        # least a megabyte whatever the limit, so that there the row would
-        # prove nothing.  The sanitizers' build holds to it, and reports
-        # an overflow.
-        (EVERY, "under a 24 KiB stack: " + first[0],
-         lambda exe, title: [] if harness.WRAPPER else check(
-             exe, (title,) + tuple(first[1:]), stack=STACK)),
-        # Answers that come while the input stays open: the first case's,
-        # its last word ended by a line break as more input would, and the
-        # conversations of AT_ONCE; and those of an input that is
-        # non-blocking and empty at first.
-        (READING, "answered while the input stays open: " + first[0],
-         lambda exe, title: converse(
-             exe, title, [(harness.as_bytes(case) + b"\n", first[2])])),
-    ] + [(READING, "answered while the input stays open: %d" % k,
-          lambda exe, title, steps=steps: converse(exe, title, steps))
-         for k, steps in enumerate(table.get("AT_ONCE", []), 1)] + [
-        (READING, "a non-blocking input whose data comes after 0.2 s: "
-         + first[0], lambda exe, title: late_input(exe, table)),
-        (LONG, "LONG_INPUT in 40 pieces, each a block of its own",
-         lambda exe, title: blocks(exe, table)),
-        (LONG, "LONG_INPUT repeated past 64 KiB of answers, on one "
-         "non-blocking terminal for input and output",
-         lambda exe, title: one_terminal(exe, name, *long_repeated(exe))),
-        (LONG, "the rest of a file after a normal end",
-         lambda exe, title: handed_back(exe, table)),
-        # Output that must wait loses nothing.
-        (EVERY, "--help " + slowly,
-         lambda exe, title: slow_output(exe, title, "", ["--help"])),
-        (LONG, "LONG_INPUT " + slowly,
-         lambda exe, title: slow_output(exe, title, long, [])),
-        (FIXED, "the answer " + slowly,
-         lambda exe, title: slow_output(exe, title, "", [])),
-        # Output that cannot be written is not success: any row with
-        # output shows it; LONG_INPUT, whose answers go out before the end
-        # of input is seen, shows it for a write that fails while the run
-        # goes on, and repeated past the output buffer (in main), for one
-        # that fails there.
-        (EVERY, "output to a full disk: " + first[0],
-         row(case, "", 1, full, to_full=True)),
-        (EVERY, "--help to a full disk",
-         row("", "", 1, full, ["--help"], to_full=True)),
-        (LONG, "long output to a full disk",
-         row(long, "", 1, full, to_full=True)),
-        (LONG, "answers past the output buffer to a full disk",
-         row(lambda exe: long_repeated(exe)[0], "", 1, full, to_full=True)),
-    ]
+             1, harness.cannot_read(p.name)))]
+
+
+def part_of_a_mark(p):
+    """The end of input after part of a mark: that part is text where the
+    first case would begin, so --strict reports it."""
+    return [("the end of input after %d bytes of a byte-order mark%s"
+             % (k, " (--strict)" * strict),
+             row(harness.MARK[:k], "", strict,
+                 re.compile(p.role + '"%s" is not a number\n'
+                            % re.escape(show_octal(harness.MARK[:k])))
+                 if strict else "", ["--strict"] * strict))
+            for k in (1, 2) for strict in (0, 1)]
+
+
+def typed_end_of_input(p):
+    """The end of input typed on a terminal that stays open, alone or after
+    a case whose last word it ends: the run ends there, and never reads
+    the terminal again."""
+    case, answer = harness.as_bytes(p.case), harness.as_bytes(p.first[2])
+    return [("the end of input typed on a terminal that stays open",
+             lambda exe, title: typed_end(exe, title, b"", b"")),
+            ("the end of input typed after a case, on a terminal that "
+             "stays open: " + p.first[0],
+             lambda exe, title: typed_end(exe, title, case, answer))]
+
+
+def mark_in_a_later_block(p):
+    """Only a mark at the very start is one: in a later block of input its
+    bytes are text where a case would begin."""
+    return [("a byte-order mark in the next block after LONG_INPUT",
+             lambda exe, title: later_mark(exe, title, p.table))]
+
+
+def endless_text(p):
+    """NUL bytes without end are text where the first case would begin,
+    and the run ends there, without reading the rest."""
+    return [("endless text ends the run",
+             row(lambda exe: open("/dev/zero", "rb"), "", 0, ""))]
+
+
+def small_stack(p):
+    """The first case under a 24 KiB stack, as "ulimit -s 24" sets it; not
+    under valgrind, which gives the program a main stack of at least a
+    megabyte whatever the limit, so that there the row would prove
+    nothing.  The sanitizers' build holds to it, and reports an
+    overflow."""
+    return [("under a 24 KiB stack: " + p.first[0],
+             lambda exe, title: [] if harness.WRAPPER else check(
+                 exe, (title,) + tuple(p.first[1:]), stack=STACK))]
+
+
+def input_that_stays_open(p):
+    """Answers that come while the input stays open: the first case's, its
+    last word ended by a line break as more input would, and the
+    conversations of AT_ONCE; and those of an input that is non-blocking
+    and empty at first."""
+    steps = [[(harness.as_bytes(p.case) + b"\n", p.first[2])]]
+    steps += p.table.get("AT_ONCE", [])
+    return [("answered while the input stays open: %s"
+             % (k or p.first[0]),
+             lambda exe, title, s=s: converse(exe, title, s))
+            for k, s in enumerate(steps)] + [
+        ("a non-blocking input whose data comes after 0.2 s: "
+         + p.first[0], lambda exe, title: late_input(exe, title, p.table))]
+
+
+def long_input(p):
+    """LONG_INPUT in pieces, repeated on one terminal, and the rest of a
+    file after it."""
+    return [("LONG_INPUT in 40 pieces, each a block of its own",
+             lambda exe, title: blocks(exe, p.table)),
+            ("LONG_INPUT repeated past 64 KiB of answers, on one "
+             "non-blocking terminal for input and output",
+             lambda exe, title: one_terminal(exe, p.name, *p.repeated(exe))),
+            ("the rest of a file after a normal end",
+             lambda exe, title: handed_back(exe, p.table))]
+
+
+SLOWLY = "to a non-blocking pipe, full at the start and read slowly"
+
+
+def slow_help(p):
+    """Output that must wait loses nothing: --help's."""
+    return [("--help " + SLOWLY,
+             lambda exe, title: slow_output(exe, title, "", ["--help"]))]
+
+
+def slow_long(p):
+    """LONG_INPUT's answers."""
+    return [("LONG_INPUT " + SLOWLY,
+             lambda exe, title: slow_output(exe, title, p.long, []))]
+
+
+def slow_answer(p):
+    """The answer of a program that reads nothing."""
+    return [("the answer " + SLOWLY,
+             lambda exe, title: slow_output(exe, title, "", []))]
+
+
+def full_disk(p):
+    """Output that cannot be written is not success: any row with output
+    shows it."""
+    return [("output to a full disk: " + p.first[0],
+             row(p.case, "", 1, p.full, to_full=True)),
+            ("--help to a full disk",
+             row("", "", 1, p.full, ["--help"], to_full=True))]
+
+
+def long_to_full_disk(p):
+    """LONG_INPUT, whose answers go out before the end of input is seen,
+    shows it for a write that fails while the run goes on, and repeated
+    past the output buffer (in main), for one that fails there."""
+    return [("long output to a full disk",
+             row(p.long, "", 1, p.full, to_full=True)),
+            ("answers past the output buffer to a full disk",
+             row(lambda exe: p.repeated(exe)[0], "", 1, p.full,
+                 to_full=True))]
+
+
+# The conventions in the order they run, each with the programs it holds
+# for: the one place that says which.
+CONVENTIONS = [
+    (EVERY, usage_is_synopsis),
+    (EVERY, help_and_version),
+    (READING, read_nothing),
+    (EVERY, refused),
+    (READING, refused_with_strict),
+    (FIXED, strict_unknown),
+    (READING, strict),
+    (READING, start_of_input),
+    (READING, part_of_a_mark),
+    (READING, typed_end_of_input),
+    (LONG, mark_in_a_later_block),
+    (READING, endless_text),
+    (EVERY, small_stack),
+    (READING, input_that_stays_open),
+    (LONG, long_input),
+    (EVERY, slow_help),
+    (LONG, slow_long),
+    (FIXED, slow_answer),
+    (EVERY, full_disk),
+    (LONG, long_to_full_disk),
+]
+
+
+def conventions(name, table, page):
+    """The parts of the conventions that hold for the program, in the order
+    they run, each (title, run)."""
+    p = Program(name, table, page)
+    return [part for programs, convention in CONVENTIONS
+            if holds_for(programs, table) for part in convention(p)]
 
 
 def synopsis(title, usage, form):
@@ -455,7 +572,7 @@ def converse(exe, title, steps):
     return not wrong
 
 
-def late_input(exe, table):
+def late_input(exe, title, table):
     """A non-blocking standard input that is empty at first: the program
     waits for the data that comes a moment later, and answers it."""
     row = first_answered(table)
@@ -463,7 +580,7 @@ def late_input(exe, table):
     want = harness.as_bytes(row[2])
     if (status, out, err) == (0, want, b""):
         return True
-    print("FAIL a non-blocking input whose data comes after 0.2 s: " + row[0])
+    print("FAIL " + title)
     print("  status: want 0, got %s" % harness.status_text(status))
     if out != want:
         harness.report("stdout", want, out)
@@ -621,10 +738,9 @@ def main():
     page = sys.argv[3] if len(sys.argv) == 4 else page_beside(name, path)
     table = load(path)
     oks = [check(exe, case) for case in table["CASES"]]
-    for programs, title, run in conventions(name, table, page):
-        if holds_for(programs, table):
-            passed = run(exe, title)
-            oks += passed if isinstance(passed, list) else [passed]
+    for title, run in conventions(name, table, page):
+        passed = run(exe, title)
+        oks += passed if isinstance(passed, list) else [passed]
     harness.finish(oks.count(True), oks.count(False))
 
 

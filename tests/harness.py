@@ -283,16 +283,29 @@ def lines(b):
     return rows if rows[-1] else rows[:-1]
 
 
+WIDTH = 200  # characters of a line that a report shows
+
+
+def cut(row, width=WIDTH):
+    """A line of a report, cut after width characters."""
+    more = len(row) - width
+    return row if more <= 0 else "%s...[%d more characters]" % (row[:width],
+                                                               more)
+
+
 def show(b, limit=40):
-    """The first limit lines of b, as lines() writes them."""
-    rows = lines(b)
+    """The first limit lines of b, as lines() writes them, each cut after
+    WIDTH characters."""
+    rows = [cut(row) for row in lines(b)]
     more = len(rows) - limit
     return "\n".join(rows[:limit] + (["...[%d more lines]" % more]
                                      if more > 0 else []))
 
 
 def report(title, want, got):
-    """Print want, got, where they first differ and a line diff."""
+    """Print want, got, where they first differ and a line diff; where the
+    lines are too long to show whole, also the bytes around the first
+    difference."""
     at = next((i for i, (x, y) in enumerate(zip(want, got)) if x != y),
               min(len(want), len(got)))
     print("  %s: want %d bytes, got %d bytes; first difference at byte %d,"
@@ -300,8 +313,13 @@ def report(title, want, got):
                         want[:at].count(b"\n") + 1))
     print("  --- want\n" + indent(show(want)))
     print("  --- got\n" + indent(show(got)))
-    diff = list(difflib.unified_diff(lines(want), lines(got), "want", "got",
-                                     lineterm="", n=1))
+    start = max(0, at - WIDTH // 4)
+    if any(len(row) > WIDTH for row in lines(want) + lines(got)):
+        for side, b in (("want", want), ("got", got)):
+            print("  --- %s from byte %d\n" % (side, start)
+                  + indent(show(b[start:start + WIDTH // 2], 4)))
+    diff = [cut(row) for row in difflib.unified_diff(
+        lines(want), lines(got), "want", "got", lineterm="", n=1)]
     print(indent("\n".join(diff[:60] + (["...[%d more diff lines]"
                                          % (len(diff) - 60)]
                                         if len(diff) > 60 else []))))

@@ -89,7 +89,7 @@ def checks(exe, name, table):
     first = casetable.first_answered(table)
     stdin = harness.as_bytes(first[1]) if reads else b""
     answer = (0, harness.as_bytes(first[2]), b"")
-    _, args, why = casetable.refusals(reads)[0]
+    args, why = ["extra"], casetable.operand(reads) % "extra"
     refused = "%s: %s\n%s" % (name, why, casetable.usage_line(name, reads))
     rows = [
         ("the first write to standard output", {"EINTR": "write1"},

@@ -66,3 +66,9 @@ def build_version(base):
     alone in a shallow clone), and .dirty for uncommitted changes."""
     return re.compile(re.escape(base) +
                       r"(\+([0-9]+\.)?g[0-9a-f]{7,40}(\.dirty)?)?")
+
+
+if __name__ == "__main__":
+    # For the shell scripts (.ci/run, fuzz/run): the names, one a line.
+    print("\n".join(programs(os.path.dirname(os.path.dirname(
+        os.path.abspath(__file__))))))
