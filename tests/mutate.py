@@ -306,8 +306,8 @@ def main():
                 describe(text[s[0]:s[0] + s[1]], s[2])) in wanted]
         elif args.only:
             chosen = []
-            for spec in args.only:
-                line, col, new = spec.split(":", 2)
+            for site in args.only:
+                line, col, new = site.split(":", 2)
                 chosen += [s for s in all_sites
                            if where(text, s[0]) == (int(line), int(col))
                            and s[2] == new]
