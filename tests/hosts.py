@@ -229,24 +229,6 @@ def can_run():
     return None
 
 
-def section(page):
-    """The lines of the .EX/.EE blocks of the page's Several machines
-    section, each block a list."""
-    blocks, inside, block = [], False, None
-    for line in open(page, encoding="utf-8").read().splitlines():
-        if line.startswith(".SS") or line.startswith(".SH"):
-            inside = line == ".SS Several machines"
-        elif inside and line.startswith(".EX"):
-            block = []
-        elif line.startswith(".EE"):
-            if block is not None:
-                blocks.append(block)
-            block = None
-        elif block is not None:
-            block.append(manpage.plain(line))
-    return blocks
-
-
 def other_build(build, source, version, out):
     """elimstep compiled as the build compiles it, but for version."""
     with open(os.path.join(build, "compile_commands.json")) as f:
@@ -408,7 +390,8 @@ def machines(build, tmp, hosts, commands):
 
 
 def test(build, page, tmp, hosts):
-    blocks = section(page)
+    blocks = manpage.example_blocks(manpage.section(
+        manpage.read(page), ".SS Several machines"))
     setup = [line for block in blocks for line in block
              if re.match(r"(export )?[A-Z_]+=", line)]
     looks = [line for block in blocks for line in block

@@ -40,6 +40,35 @@ def read(page):
         return f.read().decode("utf-8")
 
 
+def section(text, heading):
+    """The lines of a page's section or subsection, heading being its whole
+    .SH or .SS line, up to the next heading of the same or a higher level."""
+    ends = (".SH ",) if heading.startswith(".SH ") else (".SH ", ".SS ")
+    lines, inside = [], False
+    for line in text.splitlines():
+        if line.startswith(ends):
+            inside = line == heading
+        elif inside:
+            lines.append(line)
+    return lines
+
+
+def example_blocks(lines):
+    """The .EX/.EE blocks among a page's lines, each a list of its lines as
+    they read."""
+    blocks, block = [], None
+    for line in lines:
+        if line.startswith(".EX"):
+            block = []
+        elif line.startswith(".EE"):
+            if block is not None:
+                blocks.append(block)
+            block = None
+        elif block is not None:
+            block.append(plain(line))
+    return blocks
+
+
 def examples(page):
     """(command, expected output) for every "$ " line of every example."""
     markdown = page.endswith(".md")

@@ -14,18 +14,8 @@ import os
 import sys
 
 import harness
+import manpage
 import programs
-
-
-def section(text, title):
-    """The lines of a page's section, up to the next .SH."""
-    lines, inside = [], False
-    for line in text.splitlines():
-        if line.startswith(".SH "):
-            inside = line == ".SH " + title
-        elif inside:
-            lines.append(line)
-    return lines
 
 
 def see_also(names):
@@ -64,14 +54,14 @@ def main():
         others = [(n, "1") for n in sorted(names) if n != name]
         count(check("%s/%s.1: SEE ALSO" % (name, name),
                     see_also(others + [("numfilters", "7")]),
-                    section(text, "SEE ALSO")))
+                    manpage.section(text, ".SH SEE ALSO")))
     with open(os.path.join(root, "doc", "numfilters.7"),
               encoding="utf-8") as f:
         text = f.read()
     count(check("doc/numfilters.7: SEE ALSO",
                 see_also([(n, "1") for n in sorted(names)]),
-                section(text, "SEE ALSO")))
-    lines = section(text, "DESCRIPTION")
+                manpage.section(text, ".SH SEE ALSO")))
+    lines = manpage.section(text, ".SH DESCRIPTION")
     described = [line for before, line in zip(lines, lines[1:])
                  if before == ".TP" and line.endswith(" (1)")]
     count(check("doc/numfilters.7: the programs under DESCRIPTION "

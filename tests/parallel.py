@@ -65,21 +65,9 @@ exec sh -c "$*"
 
 
 def page_blocks(page):
-    """The .EX/.EE blocks of the page's LARGE INPUTS section, each a list
-    of its lines as they read."""
-    blocks, section, block = [], False, None
-    for line in open(page, encoding="utf-8").read().splitlines():
-        if line.startswith(".SH"):
-            section = line.split(None, 1)[1:] == ["LARGE INPUTS"]
-        elif section and line.startswith(".EX"):
-            block = []
-        elif line.startswith(".EE"):
-            if block is not None:
-                blocks.append(block)
-            block = None
-        elif block is not None:
-            block.append(manpage.plain(line))
-    return blocks
+    """The .EX/.EE blocks of the page's LARGE INPUTS section."""
+    return manpage.example_blocks(
+        manpage.section(manpage.read(page), ".SH LARGE INPUTS"))
 
 
 def page_commands(page):
@@ -190,7 +178,8 @@ def gathered(root):
     inputs, cases, faults = {}, [], []
     with open(os.path.join(root, "doc", "numfilters.7"),
               encoding="utf-8") as f:
-        safely = split_section(f.read())
+        safely = "\n".join(manpage.section(
+            f.read(), ".SS Which inputs split safely"))
     for name in programs.programs(root):
         if not programs.reads(root, name):
             continue
@@ -220,13 +209,6 @@ def gathered(root):
                           % (where, name))
         cases += [case for case in own if case[3] in made]
     return inputs, cases, faults
-
-
-def split_section(text):
-    """The text of the page's subsection "Which inputs split safely"."""
-    found = re.search(r"^\.SS Which inputs split safely\n(.*?)^\.S[SH] ",
-                      text, re.M | re.S)
-    return found.group(1) if found else ""
 
 
 # program, the share of matrices whose rows look like a case's first line,
