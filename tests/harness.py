@@ -356,15 +356,34 @@ def status_text(status):
     return str(status)
 
 
-def differential(make, rounds=300, seed=1):
+def matches(exe, seed, stdin, want, what=""):
+    """One run of exe on stdin, seeded by seed: it must exit 0 with want on
+    stdout and nothing on stderr.  A failure prints the command that runs
+    its seed alone; what, where given, says which run of the seed it was."""
+    stdin, want = as_bytes(stdin), as_bytes(want)
+    status, out, err = run(exe, stdin)
+    if status == 0 and out == want and not err:
+        return True
+    print("FAIL seed %d%s; again: %s"
+          % (seed, what, again(exe, "--seed", seed, "--rounds", 1)))
+    if status != 0:
+        print("  status: want 0, got %s" % status_text(status))
+    print("  --- stdin\n" + indent(show(stdin, 20)))
+    if out != want:
+        report("stdout", want, out)
+    if err:
+        print("  --- stderr\n" + indent(show(err)))
+    return False
+
+
+def differential(make, rounds=300, seed=1,
+                 description="Compare EXE with a brute-force reference."):
     """Compare a program with a reference on seeded random inputs.
 
     make(rng) returns (stdin, expected stdout) for one run; every run must
-    exit 0 with nothing on stderr.  A failure prints the command that runs
-    its seed alone.
+    exit 0 with nothing on stderr (matches()).
     """
-    parser = argparse.ArgumentParser(
-        description="Compare EXE with a brute-force reference.")
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("exe", metavar="EXE")
     parser.add_argument("--seed", type=int, default=seed,
                         help="the first seed (default %(default)s)")
@@ -374,21 +393,10 @@ def differential(make, rounds=300, seed=1):
     passed = failed = 0
     for s in range(args.seed, args.seed + args.rounds):
         stdin, want = make(random.Random(s))
-        stdin, want = as_bytes(stdin), as_bytes(want)
-        status, out, err = run(args.exe, stdin)
-        if status == 0 and out == want and not err:
+        if matches(args.exe, s, stdin, want):
             passed += 1
             continue
         failed += 1
-        print("FAIL seed %d; again: %s"
-              % (s, again(args.exe, "--seed", s, "--rounds", 1)))
-        if status != 0:
-            print("  status: want 0, got %s" % status_text(status))
-        print("  --- stdin\n" + indent(show(stdin, 20)))
-        if out != want:
-            report("stdout", want, out)
-        if err:
-            print("  --- stderr\n" + indent(show(err)))
         if failed == 3:
             break
     finish(passed, failed)

@@ -4,9 +4,7 @@
 # each pass moving one position at a time, through the wrap position at n,
 # until it has counted m items on.  Every count 13 to 100, in a seeded
 # order, in one run.
-import argparse
 import os
-import random
 import sys
 
 # Run as a plain script, the harness is found beside the runners in tests/.
@@ -58,29 +56,13 @@ def step(n):
     return m
 
 
-def main():
-    parser = argparse.ArgumentParser(
-        description="Hold EXE to the move-by-move search.")
-    parser.add_argument("exe", metavar="EXE")
-    parser.add_argument("--seed", type=int, default=1)
-    args = parser.parse_args()
+def make(rng):
     counts = list(COUNTS)
-    random.Random(args.seed).shuffle(counts)
-    stdin = "".join("%d\n" % n for n in counts)
-    want = "".join("%d\n" % step(n) for n in counts)
-    status, out, err = harness.run(args.exe, stdin)
-    if status == 0 and out == want.encode() and not err:
-        harness.finish(1, 0)
-    print("FAIL every count %d to %d in one run; again: %s"
-          % (COUNTS[0], COUNTS[-1], harness.again(args.exe, "--seed",
-                                                  args.seed)))
-    print("  status: %s" % harness.status_text(status))
-    if out != want.encode():
-        harness.report("stdout", want.encode(), out)
-    if err:
-        print("  --- stderr\n" + harness.indent(harness.show(err)))
-    harness.finish(0, 1)
+    rng.shuffle(counts)
+    return ("".join("%d\n" % n for n in counts),
+            "".join("%d\n" % step(n) for n in counts))
 
 
 if __name__ == "__main__":
-    main()
+    harness.differential(make, rounds=1,
+                         description="Hold EXE to the move-by-move search.")

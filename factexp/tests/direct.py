@@ -5,9 +5,7 @@
 # "%3d! =".  Every n from 1 to 100, and n below 1 across the 32-bit range,
 # where the header alone is written through pad3's other branches, in a
 # seeded order with repeats, in one run.
-import argparse
 import os
-import random
 import sys
 
 # Run as a plain script, the harness is found beside the runners in tests/.
@@ -54,13 +52,7 @@ def answer(p, n):
     p.out.append("\n")
 
 
-def main():
-    parser = argparse.ArgumentParser(
-        description="Hold EXE's print to the printf-like one.")
-    parser.add_argument("exe", metavar="EXE")
-    parser.add_argument("--seed", type=int, default=1)
-    args = parser.parse_args()
-    rng = random.Random(args.seed)
+def make(rng):
     cases = list(range(1, HI + 1)) + LOW
     cases += [rng.randrange(-2**31, 0) for _ in range(50)]
     cases += rng.choices(cases, k=100)
@@ -68,20 +60,10 @@ def main():
     p = Printer()
     for n in cases:
         answer(p, n)
-    want = "".join(p.out).encode()
-    stdin = "".join("%d\n" % n for n in cases)
-    status, out, err = harness.run(args.exe, stdin)
-    if status == 0 and out == want and not err:
-        harness.finish(1, 0)
-    print("FAIL %d values of n in one run; again: %s"
-          % (len(cases), harness.again(args.exe, "--seed", args.seed)))
-    print("  status: %s" % harness.status_text(status))
-    if out != want:
-        harness.report("stdout", want, out)
-    if err:
-        print("  --- stderr\n" + harness.indent(harness.show(err)))
-    harness.finish(0, 1)
+    return "".join("%d\n" % n for n in cases), "".join(p.out)
 
 
 if __name__ == "__main__":
-    main()
+    harness.differential(
+        make, rounds=1,
+        description="Hold EXE's print to the printf-like one.")

@@ -92,19 +92,11 @@ def main():
         stdin, want = make(random.Random(s))
         for name, cpu in runs:
             harness.WRAPPER = cpu or wrapper
-            status, out, err = harness.run(args.exe, stdin)
-            if status == 0 and out == want and not err:
+            if harness.matches(args.exe, s, stdin, want,
+                               ", the %s copy" % name):
                 passed += 1
-                continue
-            failed += 1
-            print("FAIL seed %d, the %s copy; again: %s" % (
-                s, name, harness.again(args.exe, "--seed", s,
-                                       "--rounds", 1)))
-            print("  status: %s" % harness.status_text(status))
-            if out != want:
-                harness.report("stdout", want, out)
-            if err:
-                print("  --- stderr\n" + harness.indent(harness.show(err)))
+            else:
+                failed += 1
     harness.finish(passed, failed)
 
 
