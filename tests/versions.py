@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The one version, and what a build makes of it.
 
-usage: versions.py SOURCE_DIR [VERSION_FILE [--given=VERSION]
-                   [--build=CXX,BUILD_TYPE,GENERATOR] [--cxx-flags=FLAGS]]
+usage: versions.py SOURCE_DIR [VERSION_FILE] [--given=VERSION]
+                   [--cmake=CMAKE] [--build=CXX,BUILD_TYPE,GENERATOR
+                   [--cxx-flags=FLAGS] [--werror]]
 
 The version is written by hand in project() of the top CMakeLists.txt
 alone.  Every document that names a version of the suite names that one
@@ -301,7 +302,7 @@ def check_order(count):
                   "rpm.vercmp(%s, %s) is %s, want %d" % (x, y, got, want))
 
 
-def check_build(root, tmp, build, cxx_flags, count):
+def check_build(root, tmp, build, cxx_flags, werror, count):
     """A build given a packager's version of 300 bytes, in a git work tree
     of later commits and an uncommitted change, with a git that fails
     if it is asked: every --version and every page's footer must give that
@@ -333,7 +334,9 @@ def check_build(root, tmp, build, cxx_flags, count):
                   "-DCMAKE_CXX_COMPILER=" + compiler,
                   "-DCMAKE_BUILD_TYPE=" + build_type,
                   "-DCMAKE_CXX_FLAGS=" + cxx_flags, "-DBUILD_TESTING=OFF",
-                  "-DSUITE_VERSION=" + given],
+                  "-DSUITE_VERSION=" + given,
+                  "-DCMAKE_COMPILE_WARNING_AS_ERROR=%s"
+                  % ("ON" if werror else "OFF")],
                  [CMAKE, "--build", out, "-j", "1"]):
         done = subprocess.run(step, capture_output=True, text=True, env=env)
         if done.returncode:
@@ -370,6 +373,7 @@ def main():
     parser.add_argument("--given", default="")
     parser.add_argument("--build")
     parser.add_argument("--cxx-flags", default="")
+    parser.add_argument("--werror", action="store_true")
     parser.add_argument("--cmake", default=shutil.which("cmake") or "cmake")
     args = parser.parse_args()
     global CMAKE
@@ -411,7 +415,8 @@ def main():
         ENV["git"] = isolated(ENV["home"])
         check_forms(root, tmp, count)
         if args.build:
-            check_build(root, tmp, args.build, args.cxx_flags, count)
+            check_build(root, tmp, args.build, args.cxx_flags, args.werror,
+                        count)
     harness.finish(passed, failed)
 
 
