@@ -406,9 +406,9 @@ def main():
     if not shutil.which("git"):
         if failed:
             harness.finish(passed, failed)
-        harness.skip("versions", "git is not installed, so the versions "
-                     "that builds in git work trees make are not checked "
-                     "(apt install git)")
+        harness.skip("versions", "git is not installed (apt install git), "
+                     "so the versions that a build in a git clone writes "
+                     "are not checked")
     with tempfile.TemporaryDirectory() as tmp:
         ENV["home"] = os.path.join(tmp, "home")
         os.mkdir(ENV["home"])
