@@ -665,7 +665,8 @@ refuse(const char *arg, const char *after)
 static int
 arguments(int argc, char **argv)
 {
-	char reply[256];
+	/* Room for --help, and for the version whatever its length. */
+	char reply[256 + sizeof NUMFILTERS_VERSION];
 	int len;
 
 	static_assert(3 * sizeof progname + sizeof purpose + sizeof onecase + 64

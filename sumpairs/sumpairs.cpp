@@ -188,9 +188,12 @@ refuse(const char *arg, const char *after)
 static int
 arguments(int argc, char **argv)
 {
-	char reply[256];
+	/* Room for --help, and for the version whatever its length. */
+	char reply[256 + sizeof NUMFILTERS_VERSION];
 	int len;
 
+	static_assert(
+	    3 * sizeof progname + sizeof purpose + 64 <= sizeof reply);
 	if (argc <= 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0))
 		return -1;
 	if (argc == 2 && std::strcmp(argv[1], "--help") == 0)

@@ -158,7 +158,7 @@ def version_line(name):
     SUITE_VERSION or the first line of the file SUITE_VERSION_FILE gives
     it; without either, as for programs installed from any commit, a
     pattern: the base version, alone or with a build's suffix, such as
-    1.1.0+5.g123abcd or 1.1.0+g123abcd.dirty."""
+    1.1.0+5.g123abcd or 1.1.0+0~g123abcd.dirty."""
     exact = os.environ.get("SUITE_VERSION")
     if not exact and os.environ.get("SUITE_VERSION_FILE"):
         with open(os.environ["SUITE_VERSION_FILE"], encoding="utf-8") as f:

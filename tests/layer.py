@@ -87,8 +87,10 @@ WRITER_DIFFERENCES = {
         [COMMENT,
          ('\tstrict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;\n'
           "\targc -= strict;\n\targv += strict;\n", ""),
-         ("\tstatic_assert(3 * sizeof progname + sizeof purpose + sizeof "
-          "onecase + 64\n\t    <= sizeof reply);\n", ""),
+         ("(3 * sizeof progname + sizeof purpose + sizeof onecase + 64\n"
+          "\t    <= sizeof reply);",
+          "(\n\t    3 * sizeof progname + sizeof purpose + 64 "
+          "<= sizeof reply);"),
          ("%s - %s\\n%s\\n", "%s - %s\\n"), ("purpose, onecase,", "purpose,"),
          ("!strict && ", ""), ("!strict && ", ""),
          (" [--strict] [--] < input\\n", " [--]\\n")]),

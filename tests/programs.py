@@ -62,10 +62,10 @@ def base_version(root):
 
 def build_version(base):
     """A pattern of every version that a build of base may write: base
-    alone, or with the commits since it and the commit's name (the name
-    alone in a shallow clone), and .dirty for uncommitted changes."""
+    alone, or with the commits since it and the commit's name (0~ and the
+    name in a shallow clone), and .dirty for uncommitted changes."""
     return re.compile(re.escape(base) +
-                      r"(\+([0-9]+\.)?g[0-9a-f]{7,40}(\.dirty)?)?")
+                      r"(\+([0-9]+\.|0~)g[0-9a-f]{7,40}(\.dirty)?)?")
 
 
 if __name__ == "__main__":
