@@ -685,7 +685,9 @@ def slow_output(exe, title, stdin, args):
     if got == (0, want, b""):
         return True
     print("FAIL " + title)
-    print("  status: want 0, got %s" % harness.status_text(got[0]))
+    print("  status: want 0, got %s" % (
+        "none: hung, killed after %d s" % harness.TIMEOUT if got[0] is None
+        else harness.status_text(got[0])))
     harness.report("stdout", want, got[1])
     if got[2]:
         print("  --- stderr\n" + harness.indent(harness.show(got[2])))
