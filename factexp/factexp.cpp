@@ -82,6 +82,8 @@ print(char *at, int32_t v)
 {
 	if (t != 0) {
 		t = 0;
+		/* The bytes of an answer, not a string: no NUL follows. */
+		// NOLINTNEXTLINE(bugprone-not-null-terminated-result)
 		std::memcpy(at, "\n      ", 7);
 		return pad3(at + 7, v);
 	}
@@ -695,6 +697,8 @@ int
 main(int argc, char **argv)
 {
 	/* The longest header, 25 values, the break before the 16th, "\n". */
+	/* A constant: the compiler refuses one that overflows its type. */
+	// NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result)
 	char out[sizeof "-2147483648! =" + 25 * 3 + 7 + 1];
 	static_assert(maxn <= 100 && perline >= 13); /* 25 values, one break */
 	int64_t v;

@@ -657,6 +657,8 @@ main(int argc, char **argv)
 	static int64_t cost[maxrows + 1][maxcols + 1];
 	static int64_t nextrow[maxrows + 1][maxcols + 1];
 	char out[maxcols * 3 + 24]; /* rows of two digits, or a cost */
+	/* A constant: the compiler refuses one that overflows its type. */
+	// NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result)
 	static_assert(maxrows <= 99 && sizeof out >= maxcols * 3
 	    && sizeof out >= sizeof "-9223372036854775808");
 	int64_t v;

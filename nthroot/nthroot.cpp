@@ -74,6 +74,8 @@ rounded(char *out, char *end, double r)
 			return std::to_chars(
 			    out, end, a, std::chars_format::fixed, 0)
 			    .ptr;
+		/* The bytes of an answer, not a string: no NUL follows. */
+		// NOLINTNEXTLINE(bugprone-not-null-terminated-result)
 		std::memcpy(out, std::isinf(a) ? "inf" : "nan", 3);
 		return out + 3;
 	}

@@ -274,6 +274,16 @@ class Program:
 # passed, or a list of that for each of its pieces.  CONVENTIONS below runs
 # them in its order, each for the programs it names.
 
+def open_case(p):
+    """The case that the conventions take, the table's first answered row,
+    leaves the run open, as a terminating 0 would not: given twice, it is
+    answered twice.  A case that ended the run itself would make every
+    check of what follows it (the end of input typed after it, a failed
+    write while the input stays open) prove nothing."""
+    return [("the first answered case leaves the run open: " + p.first[0],
+             lambda exe, title: leaves_open(exe, title, p))]
+
+
 def usage_is_synopsis(p):
     """The usage line is the first form of the SYNOPSIS of the program's
     manual page (PAGE, or NAME/NAME.1 beside the table's directory)."""
@@ -316,6 +326,7 @@ def refused(p):
         (["--", "--strict"], said % "--strict"), (["--", "--"], said % "--"),
         (["a\x01\"\\\xe9" + "b" * 30],
          said % ("a\\001\\042\\134\\303\\251" + "b" * 14 + "...")),
+        ([" "], said % "\\040"),
         (["-h"], UNKNOWN % "-h"), (["--helpx"], UNKNOWN % "--helpx"),
         (["-x", "extra"], UNKNOWN % "-x"),
         (["-" + "x" * 19], UNKNOWN % ("-" + "x" * 19)),
@@ -478,6 +489,8 @@ def full_disk(p):
     shows it."""
     return [("output to a full disk: " + p.first[0],
              row(p.case, "", 1, p.full, to_full=True)),
+            ("output to a full disk while the input stays open: "
+             + p.first[0], lambda exe, title: open_to_full(exe, title, p)),
             ("--help to a full disk",
              row("", "", 1, p.full, ["--help"], to_full=True))]
 
@@ -496,6 +509,7 @@ def long_to_full_disk(p):
 # The conventions in the order they run, each with the programs it holds
 # for: the one place that says which.
 CONVENTIONS = [
+    (READING, open_case),
     (EVERY, usage_is_synopsis),
     (EVERY, help_and_version),
     (READING, read_nothing),
@@ -561,6 +575,21 @@ def typed_end(exe, title, case, want, seconds=20):
     return False
 
 
+def leaves_open(exe, title, p):
+    once = harness.as_bytes(p.case).rstrip() + b"\n"
+    want = harness.as_bytes(p.first[2]) * 2
+    status, out, err = harness.run(exe, once * 2)
+    if (status, out, err) == (0, want, b""):
+        return True
+    print("FAIL " + title)
+    print("  the table's first answered row ends the run itself, as a "
+          "terminating 0 does: put first a row whose input the end of input "
+          "ends, so that the conventions that take it reach past it")
+    print("  status: want 0, got %s" % harness.status_text(status))
+    harness.report("stdout, the case given twice", want, out)
+    return False
+
+
 def converse(exe, title, steps):
     wrong = harness.converse(exe, steps)
     if wrong:
@@ -622,6 +651,31 @@ def blocks(exe, table):
     return False
 
 
+def open_to_full(exe, title, p, seconds=20):
+    """The first case, its last word ended, on a pipe that stays open, its
+    answers to a full disk: the failed write ends the run at once, with
+    the message and status 1, and the program waits for no more input."""
+    r, w = os.pipe()
+    try:
+        os.write(w, harness.as_bytes(p.case).rstrip() + b"\n")
+        with open("/dev/full", "wb") as full:
+            status, _, err = harness.run(exe, r, stdout=full,
+                                         timeout=seconds)
+    finally:
+        os.close(r)
+        os.close(w)
+    if status == 1 and err == harness.as_bytes(p.full):
+        return True
+    print("FAIL " + title)
+    print("  status: want 1, got %s" % ("still running after %d s" % seconds
+                                       if status is None
+                                       else harness.status_text(status)))
+    print("  stderr: want\n%s\n  got\n%s" % (
+        harness.indent(p.full.rstrip("\n")),
+        harness.indent(harness.show(err))))
+    return False
+
+
 def slow_output(exe, title, stdin, args):
     """Answers that find a non-blocking output full are waited for, not
     lost: the program's output pipe is full when it starts, then read
@@ -631,7 +685,9 @@ def slow_output(exe, title, stdin, args):
     if got == (0, want, b""):
         return True
     print("FAIL " + title)
-    print("  status: want 0, got %s" % harness.status_text(got[0]))
+    print("  status: want 0, got %s" % (
+        "none: hung, killed after %d s" % harness.TIMEOUT if got[0] is None
+        else harness.status_text(got[0])))
     harness.report("stdout", want, got[1])
     if got[2]:
         print("  --- stderr\n" + harness.indent(harness.show(got[2])))

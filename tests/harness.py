@@ -402,11 +402,13 @@ def differential(make, rounds=300, seed=1,
     finish(passed, failed)
 
 
-def run_slow_output(exe, stdin=b"", args=(), pause=0.002):
+def run_slow_output(exe, stdin=b"", args=(), pause=0.002, timeout=None):
     """Run exe with its standard output a non-blocking pipe that is full
     before it starts and is then read slowly, 4 KiB at a time: every write
-    the program makes first finds no room.  Returns (status, stdout without
-    the filling, stderr)."""
+    the program makes first finds no room.  A program still running after
+    timeout seconds (TIMEOUT by default), whether it writes without end or
+    waits, is killed.  Returns (status, or None if it was killed, stdout
+    without the filling, stderr)."""
     r, w = os.pipe()
     os.set_blocking(w, False)
     filled = 0
@@ -420,21 +422,40 @@ def run_slow_output(exe, stdin=b"", args=(), pause=0.002):
                              stdout=w, stderr=subprocess.PIPE)
     finally:
         os.close(w)
+    deadline = time.monotonic() + (timeout or TIMEOUT)
+
+    def feed():
+        try:
+            p.stdin.write(as_bytes(stdin))
+            p.stdin.close()
+        except BrokenPipeError:
+            pass
+
     errs = []
-    talk = threading.Thread(target=lambda: errs.append(
-        p.communicate(as_bytes(stdin), timeout=TIMEOUT)[1]))
-    talk.start()
+    threads = [threading.Thread(target=feed), threading.Thread(
+        target=lambda: errs.append(p.stderr.read()))]
+    for t in threads:
+        t.start()
     time.sleep(0.2)
-    out = b""
+    out, hung = b"", False
     while True:
+        left = deadline - time.monotonic()
+        if left <= 0:
+            hung = True
+            p.kill()
+            break
+        if not select.select([r], [], [], left)[0]:
+            continue
         more = os.read(r, 4096)
         if not more:
             break
         out += more
         time.sleep(pause)
     os.close(r)
-    talk.join()
-    return p.wait(), out[filled:], errs[0] if errs else b""
+    status = p.wait()
+    for t in threads:
+        t.join()
+    return None if hung else status, out[filled:], errs[0] if errs else b""
 
 
 VEOF = b"\x04"  # the end-of-file character of run_on_pty's terminal

@@ -8,7 +8,8 @@ usage: mutate.py [--count N] [--seed S] [--jobs J] [--lines A-B]
 BUILD is a configured and built release tree (build/release): its compile
 and link flags for NAME, its other programs and its interposition library
 are used.  For each NAME, N mutation sites (default 50) are drawn, seeded,
-from the code of NAME/NAME.cpp outside comments and string literals; each
+from the code of NAME/NAME.cpp outside comments, string literals,
+static_asserts and the preprocessor branches that the build leaves out; each
 mutant is the source with one change (a comparison, an arithmetic or a
 logical operator swapped, an integer constant moved by one, a condition
 negated, a statement deleted, true and false swapped), built with the
@@ -47,7 +48,9 @@ TEST_TIMEOUT = 90  # seconds for one test command; a mutant may hang
 RUN_TIMEOUT = 5  # seconds for one run of the program, not the tests' 60
 # Each test script runs with harness.TIMEOUT cut to RUN_TIMEOUT, so that a
 # mutant that hangs is given up on soon, and ends at the first "FAIL" line
-# it prints: one failure kills the mutant.
+# it prints: one failure kills the mutant.  Its own directory comes first on
+# the module path, as for a script run by name (direct.py imports the
+# reference beside it).
 BOOT = ("import builtins, os, runpy, sys, harness\n"
         "harness.TIMEOUT = %d\n"
         "def say(*a, p=builtins.print, **k):\n"
@@ -56,12 +59,15 @@ BOOT = ("import builtins, os, runpy, sys, harness\n"
         "    p(*a, **k)\n"
         "builtins.print = say\n"
         "sys.argv = sys.argv[1:]\n"
+        "sys.path.insert(0, os.path.dirname(os.path.abspath(sys.argv[0])))\n"
         "runpy.run_path(sys.argv[0], run_name='__main__')" % RUN_TIMEOUT)
 
 
 def code_mask(text):
     """For each character of a C++ source, whether it is code: not inside a
-    comment, a string or a character literal, nor on a preprocessor line."""
+    comment, a string or a character literal, nor on a preprocessor line,
+    nor in a static_assert, whose condition the compiler checks and the
+    program does not contain."""
     mask = [True] * len(text)
     i, n = 0, len(text)
     at_line_start = True
@@ -92,9 +98,42 @@ def code_mask(text):
             for k in range(i, j + 1):
                 mask[k] = False
             i = j + 1
+        elif re.match(r"static_assert\b", text[i:i + 14]) and (
+                i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            # Its parentheses, past those in its message.
+            j, depth = text.index("(", i) + 1, 1
+            while depth:
+                if text[j] == '"':
+                    j = re.compile(r'"(?:\\.|[^"\\])*"').match(text, j).end()
+                    continue
+                depth += {"(": 1, ")": -1}.get(text[j], 0)
+                j += 1
+            for k in range(i, j):
+                mask[k] = False
+            i = j
         else:
             i += 1
     return mask
+
+
+def active_lines(tools, source):
+    """The lines of source that hold code the compiler sees with the
+    build's flags: a line of a preprocessor branch not taken is not among
+    them.  The preprocessor keeps each line of the source that it passes
+    on at its place, as its line markers say."""
+    cxx, words, _ = tools
+    out = subprocess.run([cxx, *words, "-E", source], capture_output=True,
+                         text=True, check=True).stdout
+    lines, line, ours = set(), 0, False
+    for row in out.split("\n"):
+        m = re.match(r'# (\d+) "(.*)"', row)
+        if m:
+            line, ours = int(m.group(1)), m.group(2) == source
+            continue
+        if ours and row.strip():
+            lines.add(line)
+        line += 1
+    return lines
 
 
 # Operator swaps.  The sources are formatted with blanks around every binary
@@ -197,6 +236,8 @@ def tests(name, exe, bindir, build):
                             exe, os.path.join(d, "cases.py"), lib])]
     if os.path.exists(os.path.join(d, "reference.py")):
         rows.append(("reference", [*py, os.path.join(d, "reference.py"), exe]))
+    if os.path.exists(os.path.join(d, "direct.py")):
+        rows.append(("direct", [*py, os.path.join(d, "direct.py"), exe]))
     if os.path.exists(os.path.join(d, "sweep.py")):
         rows.append(("sweep", [*py, os.path.join(TOP, "tests", "sweep.py"),
                                exe, os.path.join(d, "sweep.py")]))
@@ -289,9 +330,14 @@ def main():
     build = os.path.abspath(args.build)
     jobs = []
     for name in args.names:
-        with open(os.path.join(TOP, name, name + ".cpp")) as f:
+        source = os.path.join(TOP, name, name + ".cpp")
+        with open(source) as f:
             text = f.read()
-        all_sites = sites(text)
+        tools = flags(build, name)
+        # Only code that the program contains: no branch of the
+        # preprocessor that this build leaves out.
+        active = active_lines(tools, source)
+        all_sites = [s for s in sites(text) if where(text, s[0])[0] in active]
         if args.lines:
             a, b = map(int, args.lines.split("-"))
             all_sites = [s for s in all_sites
@@ -322,7 +368,6 @@ def main():
                                              text[s[0]:s[0] + s[1]][:60],
                                              s[2][:60]))
             continue
-        tools = flags(build, name)
         with tempfile.TemporaryDirectory() as tmp:
             src = os.path.join(tmp, name + ".cpp")
             shutil.copy(os.path.join(TOP, name, name + ".cpp"), src)

@@ -142,3 +142,15 @@ LONG_INPUT = "0001 002 3 +4 5 6 07 8 0009\n" * 586
 CASES += [
     ("two digits run into text", "1 12x\n", "", 1, text(1, 2, "12x")),
 ]
+
+# A word of zeros alone at the very end is read byte by byte and is 0; a
+# long number with a sign, past the word that is kept, is shown from its
+# first significant digit on its own line.
+CASES += [
+    ("a count of zeros at the very end", "1 0 9 0 7 2 8 3 00", "CGB 6\n", 0,
+     ""),
+    *[("%s, leading zeros and %d nines" % (s, k),
+       "\n\n%s%s%s\n" % (s, "0" * 20, "9" * k), "", 1,
+       "binsort: line 3: count 1 of 9 %s%s... is outside -2147483648 to "
+       "2147483647\n" % (s, "9" * 19)) for s in "+-" for k in (30, 70)],
+]

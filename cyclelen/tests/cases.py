@@ -151,3 +151,18 @@ CASES += [
        "2147483647\n" % w)
       for w in ("9223372036854775808", "-9223372036854775809")],
 ]
+
+# A word of zeros alone at the very end is read byte by byte and is 0; a
+# long number with a sign, past the word that is kept, is shown from its
+# first significant digit on its own line.
+CASES += [
+    ("a lone 0 at the very end", "00", "", 1,
+     refused("line 1: input ends before second bound")),
+    ("a 0 at the very end as the second bound", "1 00", "", 1,
+     refused("line 1: range 0 to 1 holds start value 0, which never "
+             "reaches 1")),
+    *[("%s, leading zeros and %d nines" % (s, k),
+       "\n\n%s%s%s\n" % (s, "0" * 20, "9" * k), "", 1,
+       refused("line 3: first bound %s%s... %s" % (s, "9" * 19, B32)))
+      for s in "+-" for k in (30, 70)],
+]

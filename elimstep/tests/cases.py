@@ -113,3 +113,16 @@ CASES += [
      "1\n", 1, "elimstep: line 1: count " + "9" * 20 + "... is outside "
      "13 to 100\n"),
 ]
+
+# A word of zeros alone at the very end is read byte by byte and is the 0
+# that ends the run, not text (which --strict would report); a long number
+# with a sign, past the word that is kept, is shown from its first
+# significant digit on its own line.
+CASES += [
+    ("a 0 at the very end ends the run (--strict)", "13 00", "1\n", 0, "",
+     ["--strict"]),
+    *[("%s, leading zeros and %d nines" % (s, k),
+       "\n\n%s%s%s\n" % (s, "0" * 20, "9" * k), "", 1,
+       "elimstep: line 3: count %s%s... is outside 13 to 100\n"
+       % (s, "9" * 19)) for s in "+-" for k in (30, 70)],
+]

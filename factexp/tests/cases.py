@@ -20,6 +20,9 @@ READERR = cannot_read("factexp")
 
 CASES = [
     # name, stdin, stdout, status, stderr
+    # The first answered row, which the conventions take, has no
+    # terminating 0: after it the end of input ends the run.
+    ("5 and 53, then the end of input", "5 53\n", A5 + A53, 0, ""),
     ("5, 1 and 100", "5 1 100 0\n", A5 + "  1! =\n" + A100, 0, ""),
     ("2 has the one value 1", "2\n", "  2! =  1\n", 0, ""),
     ("15 values: no continuation line", "47\n", A47, 0, ""),
@@ -103,4 +106,17 @@ CASES += [
     # Just past the largest 64-bit value, where it stands in the block.
     ("2^63", "5 9223372036854775808\n", A5, 1,
      ABOVE % (1, "9223372036854775808")),
+]
+
+# A word of zeros alone at the very end is read byte by byte and is the 0
+# that ends the run, not text (which --strict would report); a long number
+# with a sign, past the word that is kept, is shown from its first
+# significant digit on its own line.
+CASES += [
+    ("a 0 at the very end ends the run (--strict)", "5 00", A5, 0, "",
+     ["--strict"]),
+    *[("%s, leading zeros and %d nines" % (s, k),
+       "\n\n%s%s%s\n" % (s, "0" * 20, "9" * k), "", 1,
+       (ABOVE if s == "+" else BELOW) % (3, s + "9" * 19 + "..."))
+      for s in "+-" for k in (30, 70)],
 ]

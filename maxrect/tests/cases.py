@@ -178,3 +178,14 @@ CASES += [
     ("2^64 + 1, which wraps to 1 in 64 bits", "1 18446744073709551617\n",
      "", 1, value(1, "18446744073709551617", 1, 1)),
 ]
+
+# A word of zeros alone at the very end is read byte by byte and is 0; a
+# long number with a sign, past the word that is kept, is shown from its
+# first significant digit on its own line.
+CASES += [
+    ("a value of zeros at the very end", "1 00", "0\n", 0, ""),
+    *[("%s, leading zeros and %d nines" % (s, k),
+       "\n\n%s%s%s\n" % (s, "0" * 20, "9" * k), "", 1,
+       "maxrect: line 3: size %s%s... is outside 1 to 101\n"
+       % (s, "9" * 19)) for s in "+-" for k in (30, 70)],
+]

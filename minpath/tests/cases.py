@@ -159,3 +159,14 @@ CASES += [
      "", 1, "minpath: line 1: column count 18446744073709551617 is outside "
      "1 to 101\n"),
 ]
+
+# A word of zeros alone at the very end is read byte by byte and is 0; a
+# long number with a sign, past the word that is kept, is shown from its
+# first significant digit on its own line.
+CASES += [
+    ("a weight of zeros at the very end", "1 1 00", "1\n0\n", 0, ""),
+    *[("%s, leading zeros and %d nines" % (s, k),
+       "\n\n%s%s%s\n" % (s, "0" * 20, "9" * k), "", 1,
+       "minpath: line 3: row count %s%s... is outside 1 to 11\n"
+       % (s, "9" * 19)) for s in "+-" for k in (30, 70)],
+]

@@ -32,7 +32,7 @@ INF, NAN_OF_LOG, ROOT_OF_LEAST = platform(("0", "2"), ("2", "-4"),
 # never a number followed by text.
 WORDS = ["end", "27x", "16,", "0x1p4", "1e", "1e+", "inf", "nan", "-", ".e1",
          "+-5", "1e.5", "1e5.", "1e5e", "1e+5-", "1e-+5", "1e5+", "1ee5",
-         "1.2.3"]
+         "1.2.3", "00x"]
 
 
 READ_ERROR = cannot_read("nthroot")
