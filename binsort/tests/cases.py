@@ -142,3 +142,23 @@ LONG_INPUT = "0001 002 3 +4 5 6 07 8 0009\n" * 586
 CASES += [
     ("two digits run into text", "1 12x\n", "", 1, text(1, 2, "12x")),
 ]
+
+# --lines holds each case to its line: a count missing or extra is bad
+# input at its line, where without the option every later case shifts.
+CASES += [
+    ("a count missing, without --lines: the cases shift",
+     "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8 9\n", "BCG 22\n", 1, ends(2, 9)),
+    ("--lines: a count missing", "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8 9\n",
+     "", 1, "binsort: line 1: line ends before count 9 of 9\n", ["--lines"]),
+    ("--lines: a case cut after its first count",
+     "1 2 3 4 5 6 7 8 9\n1\n2 3 4 5 6 7 8 9\n", "BCG 30\n", 1,
+     "binsort: line 2: line ends before count 2 of 9\n", ["--lines"]),
+    ("a count extra, without --lines: the cases shift",
+     "1 2 3 4 5 6 7 8 9 10\n1 2 3 4 5 6 7 8\n", "BCG 30\nBCG 24\n", 0, ""),
+    ("--lines: a count extra", "1 2 3 4 5 6 7 8 9 10\n1 2 3 4 5 6 7 8\n",
+     "", 1, 'binsort: line 1: "10" follows count 9 of 9 on its line\n',
+     ["--lines"]),
+    ("--strict --lines: text on the line of a case", "0 0 0 0 0 0 0 0 0 #\n", "", 1,
+     'binsort: line 1: "#" follows count 9 of 9 on its line\n',
+     ["--strict", "--lines"]),
+]
