@@ -8,8 +8,9 @@
  * number.  Exit status 0 at the end of input or text where a case would
  * begin, 1 on bad input or a failed read or write, 2 on an argument but
  * --help, --version or a lone --.
- * With --strict, alone or before a lone --, text where a case would
- * begin is bad input.
+ * With --strict, text where a case would begin is bad input; with
+ * --lines, either or both before a lone --, each case stands on a line of
+ * its own.
  */
 
 #include <bit>

@@ -7,8 +7,9 @@
  * 1, is refused.  Exit status 0 at the end of input or at text where a pair
  * would begin, 1 on bad input or a failed read or write, 2 on an argument
  * but --help, --version or a lone --.
- * With --strict, alone or before a lone --, text where a pair would
- * begin is bad input.
+ * With --strict, text where a pair would begin is bad input; with
+ * --lines, either or both before a lone --, each pair stands on a line of
+ * its own.
  */
 
 #include <bit>

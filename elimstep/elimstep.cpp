@@ -6,8 +6,9 @@
  * count of 0, at the end of input or at text where a count would begin, 1 on
  * a count outside 13 to 100 or a failed read or write, 2 on an argument but
  * --help, --version or a lone --.
- * With --strict, alone or before a lone --, text where a count would
- * begin is bad input.
+ * With --strict, text where a count would begin is bad input; with
+ * --lines, either or both before a lone --, each count stands on a line of
+ * its own, and the terminating 0 begins one.
  */
 
 #include <bit>

@@ -7,8 +7,9 @@
  * below gets the header alone.  Exit status 0; 1, with one line on standard
  * error, for n above 100, a number outside 32 bits or a failed read or write;
  * 2 on an argument but --help, --version or a lone --.
- * With --strict, alone or before a lone --, text where a case would
- * begin is bad input.
+ * With --strict, text where a case would begin is bad input; with
+ * --lines, either or both before a lone --, each n stands on a line of its
+ * own, and the terminating 0 begins one.
  */
 
 #include <bit>

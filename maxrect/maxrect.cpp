@@ -8,8 +8,9 @@
  * Status 1 and one line on standard error: a size outside 1 to 101, a value
  * outside 32 bits, a matrix cut short, a read or write error; 2: an argument
  * but --help, --version or a lone --.
- * With --strict, alone or before a lone --, text where a size would
- * begin is bad input.
+ * With --strict, text where a size would begin is bad input; with
+ * --lines, either or both before a lone --, a case stands on one line, or
+ * its size alone on one line and a row to each line after.
  */
 
 #include <bit>
