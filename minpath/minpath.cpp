@@ -720,6 +720,45 @@ main(int argc, char **argv)
 	int64_t v;
 	int r;
 
+	/*
+	 * Under --lines, the weights of a case of m rows and n columns, its
+	 * counts on line online.  A case is one line, or its counts alone on
+	 * a line and then a row to each line: the first weight of a row is
+	 * then on the line after the row before.  A weight on a later line
+	 * than that is one that its line ended before; on an earlier one, it
+	 * can only be the end of the input.  Returns -1, or the status of bad
+	 * input.  Apart, so that the loop without --lines is as it was.
+	 */
+	auto linedweights =
+	    [](int32_t m, int32_t n, int64_t online) __attribute__((noinline))
+	{
+		bool byrow = blankrest();
+		char role[48];
+		for (int32_t i = 1; i <= m; i++) {
+			for (int32_t j = 1; j <= n; j++) {
+				int got = readnum(
+				    INT64_MIN, INT64_MAX, &cost[i][j]);
+				int64_t want = online + (byrow && j == 1);
+				if (got == number && line <= want) {
+					online = line;
+					continue;
+				}
+				std::snprintf(role, sizeof role,
+				    "weight (row %d, column %d)", i, j);
+				if (line > want)
+					return cut(want, role);
+				return badnum(got, role, INT64_MIN, INT64_MAX);
+			}
+			if (!byrow && i < m)
+				continue;
+			std::snprintf(role, sizeof role,
+			    "weight (row %d, column %d)", i, n);
+			if (!lineends(role))
+				return 1;
+		}
+		return -1;
+	};
+
 	if ((r = arguments(argc, argv)) >= 0)
 		return r;
 	for (;;) {
@@ -738,38 +777,22 @@ main(int argc, char **argv)
 			return badnum(r, "column count", 1, maxcols);
 		int32_t n = static_cast<int32_t>(v);
 
-		/*
-		 * Under --lines a case is one line, or its counts alone on a
-		 * line and then a row to each line: the first weight of a row
-		 * is then on the line after the row before.  A weight on a
-		 * later line than that is one that its line ended before; on
-		 * an earlier one, it can only be the end of the input.
-		 */
-		bool byrow = lined && blankrest();
-		char role[48];
-		for (int32_t i = 1; i <= m; i++) {
-			for (int32_t j = 1; j <= n; j++) {
-				r = readnum(INT64_MIN, INT64_MAX, &cost[i][j]);
-				bool early = lined
-				    && line > online + (byrow && j == 1);
-				if (r == number && !early) {
-					online = line;
-					continue;
+		if (lined) {
+			if ((r = linedweights(m, n, online)) >= 0)
+				return r;
+		} else
+			for (int32_t i = 1; i <= m; i++)
+				for (int32_t j = 1; j <= n; j++) {
+					r = readnum(
+					    INT64_MIN, INT64_MAX, &cost[i][j]);
+					if (r == number)
+						continue;
+					char role[48];
+					std::snprintf(role, sizeof role,
+					    "weight (row %d, column %d)", i, j);
+					return badnum(
+					    r, role, INT64_MIN, INT64_MAX);
 				}
-				std::snprintf(role, sizeof role,
-				    "weight (row %d, column %d)", i, j);
-				if (early)
-					return cut(
-					    online + (byrow && j == 1), role);
-				return badnum(r, role, INT64_MIN, INT64_MAX);
-			}
-			if (!lined || (!byrow && i < m))
-				continue;
-			std::snprintf(role, sizeof role,
-			    "weight (row %d, column %d)", i, n);
-			if (!lineends(role))
-				return 1;
-		}
 
 		/*
 		 * Sweep from the next-to-last column back to the first: column
