@@ -607,14 +607,21 @@ blankrest()
 }
 
 /*
- * Under --lines, whether the line ends after the number role, the last of
- * a case or a row; if a word follows on the line, that is said: status 1.
+ * Under --lines, whether the line ends after the number whose role fmt
+ * gives, the last of a case or a row; if a word follows on the line, that
+ * is said: status 1.  The role is written only then.
  */
-static bool
-lineends(const char *role)
+[[gnu::format(printf, 1, 2)]] static bool
+lineends(const char *fmt, ...)
 {
 	if (blankrest())
 		return true;
+	char role[64];
+	va_list ap;
+
+	va_start(ap, fmt);
+	std::vsnprintf(role, sizeof role, fmt, ap);
+	va_end(ap);
 	int c = get();
 	for (wordlen = 0; c != EOF && !space(c) && wordlen <= shown; c = get())
 		word[wordlen++] = static_cast<char>(c);

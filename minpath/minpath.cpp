@@ -584,14 +584,21 @@ blankrest()
 }
 
 /*
- * Under --lines, whether the line ends after the number role, the last of
- * a case or a row; if a word follows on the line, that is said: status 1.
+ * Under --lines, whether the line ends after the number whose role fmt
+ * gives, the last of a case or a row; if a word follows on the line, that
+ * is said: status 1.  The role is written only then.
  */
-static bool
-lineends(const char *role)
+[[gnu::format(printf, 1, 2)]] static bool
+lineends(const char *fmt, ...)
 {
 	if (blankrest())
 		return true;
+	char role[64];
+	va_list ap;
+
+	va_start(ap, fmt);
+	std::vsnprintf(role, sizeof role, fmt, ap);
+	va_end(ap);
 	int c = get();
 	for (wordlen = 0; c != EOF && !space(c) && wordlen <= shown; c = get())
 		word[wordlen++] = static_cast<char>(c);
@@ -749,11 +756,8 @@ main(int argc, char **argv)
 					return cut(want, role);
 				return badnum(got, role, INT64_MIN, INT64_MAX);
 			}
-			if (!byrow && i < m)
-				continue;
-			std::snprintf(role, sizeof role,
-			    "weight (row %d, column %d)", i, n);
-			if (!lineends(role))
+			if ((byrow || i == m)
+			    && !lineends("weight (row %d, column %d)", i, n))
 				return 1;
 		}
 		return -1;

@@ -374,7 +374,9 @@ def strict(p):
 def lines(p):
     """--lines, alone, with --strict in either order, or before a lone --:
     text where the first case would begin still ends the run silently,
-    and is bad input with --strict; the end of input is the end."""
+    and is bad input with --strict; the end of input is the end.  The
+    conversations of LINES_AT_ONCE, where the table has them, each answer
+    once the line of its case has ended while the input stays open."""
     text = re.compile(p.role + r'"end" is not a number\n')
     return [
         ("--lines: text where the first case would begin",
@@ -386,7 +388,12 @@ def lines(p):
          row("\n\nend\n", "", 1,
              re.compile(p.role.replace("line 1", "line 3")
                         + r'"end" is not a number\n'),
-             ["--strict", "--lines", "--"]))]
+             ["--strict", "--lines", "--"]))] + [
+        # An answer waits for the rest of its line, and no longer.
+        ("--lines: answered while the input stays open, once its line has "
+         "ended: %d" % k,
+         lambda exe, title, s=s: converse(exe, title, s, ["--lines"]))
+        for k, s in enumerate(p.table.get("LINES_AT_ONCE", []))]
 
 
 def start_of_input(p):
@@ -592,8 +599,8 @@ def typed_end(exe, title, case, want, seconds=20):
     return False
 
 
-def converse(exe, title, steps):
-    wrong = harness.converse(exe, steps)
+def converse(exe, title, steps, args=()):
+    wrong = harness.converse(exe, steps, args=args)
     if wrong:
         send, want, got, seconds = wrong
         print("FAIL %s" % title)

@@ -201,3 +201,8 @@ CASES += [
     ("--lines: the last row cut by the end of input", "2 2\n1 2\n3", "", 1,
      MSG % "line 3: input ends before weight (row 2, column 2)", ["--lines"]),
 ]
+
+# Under --lines a case is answered once the line of its last row has ended,
+# while the input stays open.
+LINES_AT_ONCE = [[("2 3\n1 2 3\n", ""), ("3 2 1", ""), ("\n", "1 1 2\n4\n"),
+                  ("1 1 -7\n", "1\n-7\n")]]

@@ -216,3 +216,7 @@ CASES += [
     ("--lines: text where a pair begins ends the run", "2 16\nend 3\n",
      "4\n", 0, "", ["--lines"]),
 ]
+
+# Under --lines a pair is answered once its line has ended, while the input
+# stays open: the line break may come in a later write.
+LINES_AT_ONCE = [[("2 16\n", "4\n"), ("3 27", ""), (" \r\n", "3\n")]]
