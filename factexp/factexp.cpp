@@ -7,8 +7,9 @@
  * below gets the header alone.  Exit status 0; 1, with one line on standard
  * error, for n above 100, a number outside 32 bits or a failed read or write;
  * 2 on an argument but --help, --version or a lone --.
- * With --strict, alone or before a lone --, text where a case would
- * begin is bad input.
+ * With --strict, text where a case would begin is bad input; with
+ * --lines, either or both before a lone --, each n stands on a line of its
+ * own, and the terminating 0 begins one.
  */
 
 #include <bit>
@@ -122,6 +123,7 @@ static int readerr; /* errno of the read that failed, or 0 */
 static int64_t nread; /* the bytes read so far */
 static int64_t used; /* the bytes up to the end of the last number taken */
 static bool strict; /* text where a case would begin is bad input */
+static bool lined; /* each case, or row, begins and ends a line */
 
 static int64_t line = 1; /* the input line of the next byte */
 static int64_t where; /* the line of the word last read, or of the end */
@@ -600,6 +602,51 @@ badnum(int r, const char *role, int64_t lo, int64_t hi)
 	    show(word, wordlen), lo, hi);
 }
 
+/*
+ * Whether only blanks stand between the number last taken and the end of
+ * its line, or of the input; they are read, and the byte after them is
+ * left for the next read.
+ */
+static bool
+blankrest()
+{
+	int c = get();
+	while (c != '\n' && space(c))
+		c = get();
+	if (c != EOF)
+		next--;
+	return c == '\n' || c == EOF;
+}
+
+/*
+ * Under --lines, whether the line ends after the number whose role fmt
+ * gives, the last of a case or a row; if a word follows on the line, that
+ * is said: status 1.  The role is written only then.
+ */
+[[gnu::format(printf, 1, 2)]] static bool
+lineends(const char *fmt, ...)
+{
+	if (blankrest())
+		return true;
+	char role[64];
+	va_list ap;
+
+	va_start(ap, fmt);
+	std::vsnprintf(role, sizeof role, fmt, ap);
+	va_end(ap);
+	int c = get();
+	for (wordlen = 0; c != EOF && !space(c) && wordlen <= shown; c = get())
+		word[wordlen++] = static_cast<char>(c);
+	if (c != EOF || readerr == 0) {
+		where = line;
+		bad("\"%s\" follows %s on its line", show(word, wordlen), role);
+	} else if (flushed())
+		cannot("read input", readerr);
+	else
+		cannot("write output", errno);
+	return false;
+}
+
 /* Whether r, met where a case would begin, ends the run. */
 static bool
 ends(int r)
@@ -628,9 +675,10 @@ finish(int r)
 
 /*
  * Refuse the arguments from arg on: say why, then the usage line; status 2.
- * arg, the first past --strict, is the one that cannot stand where it does,
- * or a lone "--", after which the next, after, is an operand, as is any
- * argument that does not begin with "-", and "-" alone.
+ * arg, the first past --strict and --lines, is the one that cannot stand
+ * where it does, or a lone "--", after which the next, after, is an operand,
+ * as is any argument that does not begin with "-", and "-" alone; an option
+ * met again is given twice.
  */
 static int
 refuse(const char *arg, const char *after)
@@ -642,7 +690,8 @@ refuse(const char *arg, const char *after)
 	if (lone || arg[0] != '-' || arg[1] == '\0') {
 		what = "unexpected argument ";
 		why = ": the cases are read from standard input";
-	} else if (std::strcmp(arg, "--strict") == 0) {
+	} else if (std::strcmp(arg, "--strict") == 0
+	    || std::strcmp(arg, "--lines") == 0) {
 		what = "option ";
 		why = " is given twice";
 	} else if (std::strcmp(arg, "--help") == 0
@@ -654,14 +703,15 @@ refuse(const char *arg, const char *after)
 	while (len <= shown && arg[len] != '\0')
 		len++;
 	say("%s: %s\"%s\"%s\n"
-	    "usage: %s [--strict] [--] < input\n",
+	    "usage: %s [--strict] [--lines] [--] < input\n",
 	    progname, what, show(arg, len), why, progname);
 	return 2;
 }
 
 /*
  * The arguments: none, or a lone "--", asks for the run, and so does either
- * after --strict; --help and --version, alone, are answered at once.
+ * after --strict, --lines or both, in either order; --help and --version,
+ * alone, are answered at once.
  * Returns the exit status, or -1 to run.
  */
 static int
@@ -671,19 +721,24 @@ arguments(int argc, char **argv)
 	char reply[256 + sizeof NUMFILTERS_VERSION];
 	int len;
 
-	static_assert(3 * sizeof progname + sizeof purpose + sizeof onecase + 64
+	static_assert(3 * sizeof progname + sizeof purpose + sizeof onecase + 80
 	    <= sizeof reply);
-	strict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;
-	argc -= strict;
-	argv += strict;
+	for (; argc > 1; argc--, argv++)
+		if (!strict && std::strcmp(argv[1], "--strict") == 0)
+			strict = true;
+		else if (!lined && std::strcmp(argv[1], "--lines") == 0)
+			lined = true;
+		else
+			break;
+	bool alone = !strict && !lined;
 	if (argc <= 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0))
 		return -1;
-	if (!strict && argc == 2 && std::strcmp(argv[1], "--help") == 0)
+	if (alone && argc == 2 && std::strcmp(argv[1], "--help") == 0)
 		len = std::snprintf(reply, sizeof reply,
-		    "usage: %s [--strict] [--] < input\n%s - %s\n%s\n"
+		    "usage: %s [--strict] [--lines] [--] < input\n%s - %s\n%s\n"
 		    "See the manual page %s(1).\n",
 		    progname, progname, purpose, onecase, progname);
-	else if (!strict && argc == 2 && std::strcmp(argv[1], "--version") == 0)
+	else if (alone && argc == 2 && std::strcmp(argv[1], "--version") == 0)
 		len = std::snprintf(reply, sizeof reply, "%s (numfilters) %s\n",
 		    progname, NUMFILTERS_VERSION);
 	else
@@ -712,6 +767,8 @@ main(int argc, char **argv)
 			break;
 		if (r != number)
 			return badnum(r, "n", INT32_MIN, maxn);
+		if (lined && !lineends("n"))
+			return 1;
 		int32_t n = static_cast<int32_t>(v);
 
 		pos = 0;

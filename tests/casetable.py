@@ -185,7 +185,7 @@ def holds_for(programs, table):
 def usage_line(name, reads):
     """The usage line of a program that reads input, or of one that does
     not."""
-    return "usage: %s %s\n" % (name, "[--strict] [--] < input" if reads
+    return "usage: %s %s\n" % (name, "[--strict] [--lines] [--] < input" if reads
                                else "[--]")
 
 
@@ -323,7 +323,8 @@ def refused(p):
         (["extra"], said % "extra"), (["-"], said % "-"),
         (["extra", "-x"], said % "extra"),
         (["--", "--help"], said % "--help"),
-        (["--", "--strict"], said % "--strict"), (["--", "--"], said % "--"),
+        (["--", "--strict"], said % "--strict"),
+        (["--", "--lines"], said % "--lines"), (["--", "--"], said % "--"),
         (["a\x01\"\\\xe9" + "b" * 30],
          said % ("a\\001\\042\\134\\303\\251" + "b" * 14 + "...")),
         ([" "], said % "\\040"),
@@ -335,20 +336,31 @@ def refused(p):
 
 
 def refused_with_strict(p):
-    """--strict, known to a reading program, is given once and leaves
-    --help and --version out of place."""
+    """--strict and --lines, known to a reading program, are each given
+    once, in either order, and leave --help and --version out of place."""
+    twice = 'option "%s" is given twice'
     return p.refused(
         (["--strict", "--help"], ALONE % "--help"),
         (["--strict", "--version"], ALONE % "--version"),
-        (["--strict", "--strict"], 'option "--strict" is given twice'),
+        (["--strict", "--strict"], twice % "--strict"),
         (["--strict", "extra"], operand(p.reads) % "extra"),
-        (["--strict", "--", "--"], operand(p.reads) % "--"))
+        (["--strict", "--", "--"], operand(p.reads) % "--"),
+        (["--lines", "--help"], ALONE % "--help"),
+        (["--lines", "--strict", "--version"], ALONE % "--version"),
+        (["--lines", "--lines"], twice % "--lines"),
+        (["--strict", "--lines", "--strict"], twice % "--strict"),
+        (["--lines", "--strict", "--lines"], twice % "--lines"),
+        (["--lines", "extra"], operand(p.reads) % "extra"),
+        (["--", "--lines", "--strict"], operand(p.reads) % "--lines"),
+        (["--lines", "--", "--strict"], operand(p.reads) % "--strict"))
 
 
 def strict_unknown(p):
-    """--strict is no option of a program that reads nothing."""
+    """--strict and --lines are no options of a program that reads
+    nothing."""
     return p.refused((["--strict"], UNKNOWN % "--strict"),
-                     (["--strict", "--help"], UNKNOWN % "--strict"))
+                     (["--strict", "--help"], UNKNOWN % "--strict"),
+                     (["--lines"], UNKNOWN % "--lines"))
 
 
 def strict(p):
@@ -368,6 +380,31 @@ def strict(p):
          row(lambda exe: open("/dev/zero", "rb"), "", 1,
              re.compile(p.role + r'"(\\000){20}\.\.\." is not a number\n'),
              ["--strict"]))]
+
+
+def lines(p):
+    """--lines, alone, with --strict in either order, or before a lone --:
+    text where the first case would begin still ends the run silently,
+    and is bad input with --strict; the end of input is the end.  The
+    conversations of LINES_AT_ONCE, where the table has them, each answer
+    once the line of its case has ended while the input stays open."""
+    text = re.compile(p.role + r'"end" is not a number\n')
+    return [
+        ("--lines: text where the first case would begin",
+         row("\t end 1 2\n", "", 0, "", ["--lines"])),
+        ("--lines --: empty input", row("", "", 0, "", ["--lines", "--"])),
+        ("--lines --strict: text where the first case would begin",
+         row("\t end 1 2\n", "", 1, text, ["--lines", "--strict"])),
+        ("--strict --lines --: text where the first case would begin",
+         row("\n\nend\n", "", 1,
+             re.compile(p.role.replace("line 1", "line 3")
+                        + r'"end" is not a number\n'),
+             ["--strict", "--lines", "--"]))] + [
+        # An answer waits for the rest of its line, and no longer.
+        ("--lines: answered while the input stays open, once its line has "
+         "ended: %d" % k,
+         lambda exe, title, s=s: converse(exe, title, s, ["--lines"]))
+        for k, s in enumerate(p.table.get("LINES_AT_ONCE", []))]
 
 
 def start_of_input(p):
@@ -517,6 +554,7 @@ CONVENTIONS = [
     (READING, refused_with_strict),
     (FIXED, strict_unknown),
     (READING, strict),
+    (READING, lines),
     (READING, start_of_input),
     (READING, part_of_a_mark),
     (READING, typed_end_of_input),
@@ -590,8 +628,8 @@ def leaves_open(exe, title, p):
     return False
 
 
-def converse(exe, title, steps):
-    wrong = harness.converse(exe, steps)
+def converse(exe, title, steps, args=()):
+    wrong = harness.converse(exe, steps, args=args)
     if wrong:
         send, want, got, seconds = wrong
         print("FAIL %s" % title)

@@ -176,14 +176,14 @@ def run_late(exe, data, delay=0.2):
     return p.returncode, out, err
 
 
-def converse(exe, steps, wait=30):
+def converse(exe, steps, wait=30, args=()):
     """Write each step's input to exe through a pipe that stays open, and
     read what comes back until the step's answer is there or nothing more
     comes for wait seconds.  A step (input, answer, seconds) instead wants
     its answer within that many seconds, and more may follow it.  Returns
     the first step whose answer did not come, as (input, answer, what came
-    instead, seconds waited for), or None."""
-    p = subprocess.Popen([*WRAPPER, exe], stdin=subprocess.PIPE,
+    instead, seconds waited for), or None.  args are the program's."""
+    p = subprocess.Popen([*WRAPPER, exe, *args], stdin=subprocess.PIPE,
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     try:
         for step in steps:

@@ -74,6 +74,9 @@ DIFFERENCES = {
     ("nthroot", "readnum"): (
         "reads the decimal floating-point syntax of any length into a "
         "double, underflow to 0 with its sign", OWN),
+    **{(name, "cut"): (
+        "a case is one number, so no number of a case goes on from another "
+        "on its line", ABSENT) for name in ("elimstep", "factexp")},
     ("nthroot", "badnum"): (
         "a double has no lo and hi: too large is beyond the range of a "
         "double", OWN),
@@ -82,27 +85,32 @@ DIFFERENCES = {
 # writes; their comments are their own, which speak of no --strict.
 WRITER_DIFFERENCES = {
     "arguments": (
-        "reads no input, so it takes no --strict, its usage line names "
-        "neither, and --help has no case to describe",
+        "reads no input, so it takes no --strict or --lines, its usage line "
+        "names neither, and --help has no case to describe",
         [COMMENT,
-         ('\tstrict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;\n'
-          "\targc -= strict;\n\targv += strict;\n", ""),
-         ("(3 * sizeof progname + sizeof purpose + sizeof onecase + 64\n"
+         ("\tfor (; argc > 1; argc--, argv++)\n"
+          '\t\tif (!strict && std::strcmp(argv[1], "--strict") == 0)\n'
+          "\t\t\tstrict = true;\n"
+          '\t\telse if (!lined && std::strcmp(argv[1], "--lines") == 0)\n'
+          "\t\t\tlined = true;\n\t\telse\n\t\t\tbreak;\n"
+          "\tbool alone = !strict && !lined;\n", ""),
+         ("(3 * sizeof progname + sizeof purpose + sizeof onecase + 80\n"
           "\t    <= sizeof reply);",
           "(\n\t    3 * sizeof progname + sizeof purpose + 64 "
           "<= sizeof reply);"),
          ("%s - %s\\n%s\\n", "%s - %s\\n"), ("purpose, onecase,", "purpose,"),
-         ("!strict && ", ""), ("!strict && ", ""),
-         (" [--strict] [--] < input\\n", " [--]\\n")]),
+         ("alone && ", ""), ("alone && ", ""),
+         (" [--strict] [--lines] [--] < input\\n", " [--]\\n")]),
     "refuse": (
-        "reads no input and takes no --strict: an operand is refused "
-        "because it takes no arguments, --strict is an option it does not "
-        "know, and the usage line names neither",
+        "reads no input and takes no --strict or --lines: an operand is "
+        "refused because it takes no arguments, --strict and --lines are "
+        "options it does not know, and the usage line names neither",
         [COMMENT,
          ("the cases are read from standard input", "it takes no arguments"),
-         ('\t} else if (std::strcmp(arg, "--strict") == 0) {\n'
+         ('\t} else if (std::strcmp(arg, "--strict") == 0\n'
+          '\t    || std::strcmp(arg, "--lines") == 0) {\n'
           '\t\twhat = "option ";\n\t\twhy = " is given twice";\n', ""),
-         (" [--strict] [--] < input\\n", " [--]\\n")]),
+         (" [--strict] [--lines] [--] < input\\n", " [--]\\n")]),
 }
 
 FUNCTION = re.compile(r"^(?:\[\[[^\n]*\]\] )?static [^\n(]*\n(\w+)\(",

@@ -154,3 +154,23 @@ CASES += [
        "binsort: line 3: count 1 of 9 %s%s... is outside -2147483648 to "
        "2147483647\n" % (s, "9" * 19)) for s in "+-" for k in (30, 70)],
 ]
+
+# --lines holds each case to its line: a count missing or extra is bad
+# input at its line, where without the option every later case shifts.
+CASES += [
+    ("a count missing, without --lines: the cases shift",
+     "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8 9\n", "BCG 22\n", 1, ends(2, 9)),
+    ("--lines: a count missing", "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8 9\n",
+     "", 1, "binsort: line 1: line ends before count 9 of 9\n", ["--lines"]),
+    ("--lines: a case cut after its first count",
+     "1 2 3 4 5 6 7 8 9\n1\n2 3 4 5 6 7 8 9\n", "BCG 30\n", 1,
+     "binsort: line 2: line ends before count 2 of 9\n", ["--lines"]),
+    ("a count extra, without --lines: the cases shift",
+     "1 2 3 4 5 6 7 8 9 10\n1 2 3 4 5 6 7 8\n", "BCG 30\nBCG 24\n", 0, ""),
+    ("--lines: a count extra", "1 2 3 4 5 6 7 8 9 10\n1 2 3 4 5 6 7 8\n",
+     "", 1, 'binsort: line 1: "10" follows count 9 of 9 on its line\n',
+     ["--lines"]),
+    ("--strict --lines: text on the line of a case", "0 0 0 0 0 0 0 0 0 #\n", "", 1,
+     'binsort: line 1: "#" follows count 9 of 9 on its line\n',
+     ["--strict", "--lines"]),
+]

@@ -166,3 +166,25 @@ CASES += [
        refused("line 3: first bound %s%s... %s" % (s, "9" * 19, B32)))
       for s in "+-" for k in (30, 70)],
 ]
+
+# --lines holds each pair to its line: a number missing or extra is bad
+# input at its line, where without the option every later pair shifts.
+CASES += [
+    ("a number missing, without --lines: the pairs shift",
+     "1 10\n100\n200 300\n", "1 10 20\n100 200 125\n", 1,
+     refused("line 3: input ends before second bound")),
+    ("--lines: a number missing", "1 10\n100\n200 300\n", "1 10 20\n", 1,
+     refused("line 2: line ends before second bound"), ["--lines"]),
+    ("a number extra, without --lines: the pairs shift",
+     "1 10 5\n100 200\n", "1 10 20\n5 100 119\n", 1,
+     refused("line 2: input ends before second bound")),
+    ("--lines --strict: a number extra", "1 10 5\n100 200\n", "", 1,
+     refused('line 1: "5" follows second bound on its line'),
+     ["--lines", "--strict"]),
+    # The layout is checked before the range: the case is not answered.
+    ("--lines: text after a range that never reaches 1", "0 5 x\n", "", 1,
+     refused('line 1: "x" follows second bound on its line'), ["--lines"]),
+    ("--lines: blank lines, blanks and no last line break",
+     "\n1 10 \t\r\n\n\n100\t200", "1 10 20\n100 200 125\n", 0, "",
+     ["--lines"]),
+]

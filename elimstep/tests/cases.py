@@ -126,3 +126,19 @@ CASES += [
        "elimstep: line 3: count %s%s... is outside 13 to 100\n"
        % (s, "9" * 19)) for s in "+-" for k in (30, 70)],
 ]
+
+# --lines: one count a line.  A missing count shifts nothing, but two where
+# one was meant are found; the terminating 0 begins its line, and nothing
+# after it is read or checked.
+CASES += [
+    ("two counts on a line, without --lines", "13\n14 15\n0\n",
+     "1\n18\n10\n", 0, ""),
+    ("--lines: two counts on a line", "13\n14 15\n0\n", "1\n", 1,
+     'elimstep: line 2: "15" follows count on its line\n', ["--lines"]),
+    ("--lines: a 0 after a count on its line", "13 0\n", "", 1,
+     'elimstep: line 1: "0" follows count on its line\n', ["--lines"]),
+    ("--lines: nothing after the 0 is read", "13\n\n \t0 junk 5\n", "1\n", 0,
+     "", ["--lines", "--strict"]),
+    ("--lines: text where a count begins ends the run", "13\nend 14\n", "1\n",
+     0, "", ["--lines"]),
+]

@@ -120,3 +120,17 @@ CASES += [
        (ABOVE if s == "+" else BELOW) % (3, s + "9" * 19 + "..."))
       for s in "+-" for k in (30, 70)],
 ]
+
+# --lines: one n a line.  A missing n shifts nothing, but two where one was
+# meant are found; the terminating 0 begins its line, and nothing after it
+# is read or checked.
+CASES += [
+    ("two on a line, without --lines", "5\n2 5\n0\n", A5 + "  2! =  1\n" + A5,
+     0, ""),
+    ("--lines: two on a line", "5\n2 5\n0\n", A5, 1,
+     'factexp: line 2: "5" follows n on its line\n', ["--lines"]),
+    ("--lines: text after n on its line", "5 x\n", "", 1,
+     'factexp: line 1: "x" follows n on its line\n', ["--lines"]),
+    ("--lines: nothing after the 0 is read", "5\r\n0 101 x\n", A5, 0, "",
+     ["--lines"]),
+]

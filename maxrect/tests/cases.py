@@ -1,5 +1,6 @@
 # maxrect: the largest sub-rectangle sum of each square matrix, one line each.
 import errno
+import os
 
 from harness import CLOSED, cannot_read, read_fails_after
 import limits
@@ -188,4 +189,47 @@ CASES += [
        "\n\n%s%s%s\n" % (s, "0" * 20, "9" * k), "", 1,
        "maxrect: line 3: size %s%s... is outside 1 to 101\n"
        % (s, "9" * 19)) for s in "+-" for k in (30, 70)],
+]
+
+# --lines: a case wholly on one line, or its size alone on a line and a row
+# to each line after.  A value missing or extra, a row cut short or too long
+# is bad input at its line, where without the option the later values and
+# cases shift.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                       os.pardir, "example.in"), encoding="ascii") as f:
+    EXAMPLE = f.read()
+
+
+def early(line, r, c):
+    return ("maxrect: line %d: line ends before value (row %d, column %d)\n"
+            % (line, r, c))
+
+
+def follows(line, shown, r, c):
+    return ('maxrect: line %d: "%s" follows value (row %d, column %d) on '
+            "its line\n" % (line, shown, r, c))
+
+
+CASES += [
+    ("--lines: the sample input, in both layouts", EXAMPLE,
+     "7\n6\n-3\n2147483647\n", 0, "", ["--lines"]),
+    ("a value missing, without --lines: the cases shift", "2 1 2 3\n1 5\n",
+     "7\n", 1, short_end(2, 1, 1)),
+    ("--lines: a value missing from a case on one line", "2 1 2 3\n1 5\n",
+     "", 1, early(1, 2, 2), ["--lines"]),
+    ("a value extra, without --lines: the cases shift", "1 5 6\n1 7\n",
+     "5\n", 1, short_end(2, 1, 3)),
+    ("--lines: a value extra after a case on one line", "1 5 6\n1 7\n", "",
+     1, follows(1, "6", 1, 1), ["--lines"]),
+    ("a row cut short, without --lines", "2\n1 2\n3\n1 5\n", "7\n", 1,
+     short_end(4, 1, 1)),
+    ("--lines: a row cut short", "2\n1 2\n3\n1 5\n", "", 1, early(3, 2, 2),
+     ["--lines"]),
+    ("a row too long, without --lines", "2\n1 2 3\n1\n", "7\n", 0, ""),
+    ("--lines --strict: a row too long", "2\n1 2 3\n1\n", "", 1,
+     follows(2, "3", 1, 2), ["--lines", "--strict"]),
+    ("--lines: a blank line inside a case", "1 5\n2\n1 2\n\n3 1\n", "5\n", 1,
+     early(4, 2, 1), ["--lines"]),
+    ("--lines: text after the last row on its line", "1\n5 end\n", "", 1,
+     follows(2, "end", 1, 1), ["--lines"]),
 ]

@@ -170,3 +170,50 @@ CASES += [
        "minpath: line 3: row count %s%s... is outside 1 to 11\n"
        % (s, "9" * 19)) for s in "+-" for k in (30, 70)],
 ]
+
+# --lines: a case wholly on one line, or its counts alone on a line and a
+# row to each line after.  A weight missing or extra, a row cut short or too
+# long is bad input at its line, where without the option the later weights
+# and cases shift.
+LINES = "3 4\n5 1 9 2\n4 7 1 8\n6 3 2 1\n\n2 2 1 2 3 1\r\n1 1 5"
+CASES += [
+    ("--lines: both layouts, a blank line between cases, CR LF, no last "
+     "line break", LINES, "2 1 2 3\n7\n1 2\n2\n1\n5\n", 0, "", ["--lines"]),
+    ("a weight missing, without --lines: the cases shift",
+     "2 2 1 2 3\n1 1 7\n", "1 2\n2\n", 1,
+     MSG % "line 2: input ends before weight (row 1, column 1)"),
+    ("--lines: a weight missing from a case on one line",
+     "2 2 1 2 3\n1 1 7\n", "", 1,
+     MSG % "line 1: line ends before weight (row 2, column 2)", ["--lines"]),
+    ("a weight extra, without --lines: the cases shift",
+     "1 1 5 6\n1 1 7\n", "1\n5\n", 1,
+     MSG % "line 2: input ends before weight (row 3, column 1)"),
+    ("--lines: a weight extra after a case on one line",
+     "1 1 5 6\n1 1 7\n", "", 1,
+     MSG % 'line 1: "6" follows weight (row 1, column 1) on its line',
+     ["--lines"]),
+    ("a row cut short, without --lines", "2 2\n1 2\n3\n1 1 7\n", "1 2\n2\n",
+     1, MSG % "line 4: input ends before weight (row 1, column 1)"),
+    ("--lines: a row cut short", "2 2\n1 2\n3\n1 1 7\n", "", 1,
+     MSG % "line 3: line ends before weight (row 2, column 2)", ["--lines"]),
+    ("a row too long, without --lines", "2 2\n1 2 3\n1\n", "1 2\n2\n", 0, ""),
+    ("--strict --lines: a row too long", "2 2\n1 2 3\n1\n", "", 1,
+     MSG % 'line 2: "3" follows weight (row 1, column 2) on its line',
+     ["--strict", "--lines"]),
+    ("--lines: the counts alone, then the weights on one line",
+     "2 2\n1 2 3 1\n", "", 1,
+     MSG % 'line 2: "3" follows weight (row 1, column 2) on its line',
+     ["--lines"]),
+    ("--lines: a blank line inside a case", "1 1 5\n2 2\n1 2\n\n3 1\n",
+     "1\n5\n", 1, MSG % "line 4: line ends before weight (row 2, column 1)",
+     ["--lines"]),
+    ("--lines: the counts split over lines", "2\n2 1 2 3 1\n", "", 1,
+     MSG % "line 1: line ends before column count", ["--lines"]),
+    ("--lines: the last row cut by the end of input", "2 2\n1 2\n3", "", 1,
+     MSG % "line 3: input ends before weight (row 2, column 2)", ["--lines"]),
+]
+
+# Under --lines a case is answered once the line of its last row has ended,
+# while the input stays open.
+LINES_AT_ONCE = [[("2 3\n1 2 3\n", ""), ("3 2 1", ""), ("\n", "1 1 2\n4\n"),
+                  ("1 1 -7\n", "1\n-7\n")]]

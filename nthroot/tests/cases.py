@@ -177,3 +177,46 @@ CASES = [
 
 # Answers of 12 bytes each, 6000 in all.
 LONG_INPUT = "3 8e30\n" * 500
+
+# --lines holds each pair to its line: a number missing or extra is bad
+# input at its line, where without the option every later pair shifts.
+CASES += [
+    ("a number missing, without --lines: the pairs shift",
+     "1 8\n3\n4 5\n", "8\n2\n", 1, MSG % "3: input ends before p"),
+    ("--lines: a number missing", "1 8\n3\n4 5\n", "8\n", 1,
+     MSG % "2: line ends before p", ["--lines"]),
+    ("a number extra, without --lines: the pairs shift",
+     "1 8 9\n2 16\n", "8\n1\n", 1, MSG % "2: input ends before p"),
+    ("--lines: a number extra", "1 8 9\n2 16\n", "", 1,
+     MSG % '1: "9" follows p on its line', ["--lines"]),
+    # One missing and one extra later: every answer between is wrong, and
+    # without --lines even --strict finds nothing.
+    ("a number missing, one extra later, --strict without --lines",
+     "2 16\n3\n2 25 7\n", "4\n1\n1\n", 0, "", ["--strict"]),
+    ("--strict --lines: a number missing, one extra later",
+     "2 16\n3\n2 25 7\n", "4\n", 1, MSG % "2: line ends before p",
+     ["--strict", "--lines"]),
+    # Text after a pair on its line breaks the layout, with --strict or
+    # without; where a line ends before the pair, that is what is said.
+    ("--lines: text after a pair on its line",
+     "2 16 end\n", "", 1, MSG % '1: "end" follows p on its line', ["--lines"]),
+    ("--lines --strict: a long word after a pair, shown cut",
+     "2 16\t" + "x" * 30 + "\n", "", 1,
+     MSG % ('1: "' + "x" * 20 + '..." follows p on its line'),
+     ["--lines", "--strict"]),
+    ("--lines: the line ends before p, and text begins the next",
+     "2 16\n3\nend\n", "4\n", 1, MSG % "2: line ends before p", ["--lines"]),
+    ("--lines: the line ends before p at the end of input",
+     "2 16\n3\n", "4\n", 1, MSG % "2: line ends before p", ["--lines"]),
+    ("--lines: the input ends before p on its last line",
+     "2 16\n3", "4\n", 1, MSG % "2: input ends before p", ["--lines"]),
+    ("--lines: a mark, blanks, blank lines, CR LF, no last line break",
+     b"\xef\xbb\xbf2 16\r\n\n \t3\v27\f\n\n2 4", "4\n3\n2\n", 0, "",
+     ["--lines"]),
+    ("--lines: text where a pair begins ends the run", "2 16\nend 3\n",
+     "4\n", 0, "", ["--lines"]),
+]
+
+# Under --lines a pair is answered once its line has ended, while the input
+# stays open: the line break may come in a later write.
+LINES_AT_ONCE = [[("2 16\n", "4\n"), ("3 27", ""), (" \r\n", "3\n")]]
