@@ -739,7 +739,9 @@ main(int argc, char **argv)
 	 * can only be the end of the input.  Returns -1, or the status of bad
 	 * input.  Apart, so that the loop without --lines is as it was.
 	 */
+	/* Rows, then columns, as everywhere in a matrix. */
 	auto linedweights =
+	    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 	    [](int32_t m, int32_t n, int64_t online) __attribute__((noinline))
 	{
 		bool byrow = blankrest();
