@@ -7,8 +7,11 @@ TABLE is a Python file that sets CASES, a list of rows
 
     (name, stdin, stdout, status, stderr[, args])
 
-stdin and stdout are str or bytes (stdin may also be harness.CLOSED or
-an open descriptor, such as a pty), status is the exit status, and args,
+stdin and stdout are str or bytes (stdin may also be harness.CLOSED, an
+open descriptor, or a function that gives one when the row runs, such as
+lambda: read_fails_after(data): a row that needs a terminal where none can
+be opened is skipped, named with the reason, and the rest of the table
+runs), status is the exit status, and args,
 where given, the program's arguments.  stderr is the exact text that the
 program writes on standard error ("" where it writes nothing), compared
 byte for byte; only where the text really varies is it a compiled
@@ -76,6 +79,8 @@ def check(exe, row, stdout_file=None, stack=None):
     """Run one row; return a list of what went wrong."""
     name, stdin, want_out, want_status, want_err = row[:5]
     args = row[5] if len(row) > 5 else ()
+    if callable(stdin):
+        stdin = stdin()
     status, out, err = harness.run(exe, stdin, args, stdout_file,
                                    stack=stack)
     wrong = []
@@ -831,11 +836,23 @@ def main():
     name = os.path.basename(exe)
     page = sys.argv[3] if len(sys.argv) == 4 else page_beside(name, path)
     table = load(path)
-    oks = [check(exe, case) for case in table["CASES"]]
+    test = name + ".cases"
+
+    def attempt(title, run):
+        """A row or a convention, or its skip where it needs what this
+        machine lacks; the rest of the table runs all the same."""
+        try:
+            passed = run()
+        except harness.Unavailable as e:
+            passed = harness.skip_check(test, title, str(e))
+        return passed if isinstance(passed, list) else [passed]
+
+    oks = []
+    for case in table["CASES"]:
+        oks += attempt(case[0], lambda: check(exe, case))
     for title, run in conventions(name, table, page):
-        passed = run(exe, title)
-        oks += passed if isinstance(passed, list) else [passed]
-    harness.finish(oks.count(True), oks.count(False))
+        oks += attempt(title, lambda: run(exe, title))
+    harness.finish(oks.count(True), oks.count(False), oks.count(None))
 
 
 if __name__ == "__main__":

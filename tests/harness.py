@@ -74,10 +74,28 @@ def shell_path(bindir, tmp, commands):
     return shims + os.pathsep + os.environ["PATH"]
 
 
+class Unavailable(Exception):
+    """A check needs what this machine does not have, such as a terminal
+    where no /dev/pts is mounted: its text says what, for the check's
+    skip (skip_check())."""
+
+
+def openpty():
+    """os.openpty(), or Unavailable where no terminal can be made, as in a
+    chroot without /dev/pts mounted."""
+    try:
+        return os.openpty()
+    except OSError as e:
+        raise Unavailable("it needs a terminal, and none can be opened here "
+                          "(%s; is /dev/pts mounted?)" % e.strerror) from None
+
+
 def read_fails_after(data):
     """Standard input that gives data and then fails with EIO: the master
-    side of a raw pty whose slave side wrote data and closed."""
-    master, slave = os.openpty()
+    side of a raw pty whose slave side wrote data and closed.  A table
+    calls it in a row's stdin function, so that a missing terminal skips
+    that row alone."""
+    master, slave = openpty()
     tty.setraw(slave)
     os.write(slave, data)
     os.close(slave)
@@ -343,9 +361,26 @@ def skip(test, reason):
     sys.exit(SKIPPED)
 
 
-def finish(passed, failed):
+def skip_check(test, check, reason):
+    """One check of a test that cannot run here, the rest of the test
+    going on: it is named with its reason, and is a failure where
+    SUITE_REQUIRE names the test.  Returns False for a failure, None for a
+    skip, for finish()'s count."""
+    if test in os.environ.get("SUITE_REQUIRE", "").split():
+        print("FAIL %s cannot run here, and SUITE_REQUIRE names %s: %s"
+              % (check, test, reason))
+        return False
+    print("skipped: %s: %s" % (check, reason))
+    return None
+
+
+def finish(passed, failed, skipped=0):
+    """The counts, and the test's status: failed, or else skipped where a
+    check could not run (skip_check()), so that the run names it too."""
+    if skipped:
+        print("%d skipped" % skipped)
     print("%d passed, %d failed" % (passed, failed))
-    sys.exit(1 if failed else 0)
+    sys.exit(1 if failed else SKIPPED if skipped else 0)
 
 
 def status_text(status):
@@ -470,7 +505,7 @@ def run_on_pty(exe, data, args=(), pause=0.002, timeout=None):
     the program ends, or is killed after timeout seconds (TIMEOUT by
     default).  Returns (status, or None if it was killed, and all that was
     written)."""
-    master, slave = os.openpty()
+    master, slave = openpty()
     mode = termios.tcgetattr(slave)
     mode[0] &= ~(termios.ICRNL | termios.IXON)
     mode[1] &= ~termios.OPOST

@@ -171,8 +171,9 @@ def run(command, env, cwd):
     if not counts:
         return None, None, text
     passed, failed = map(int, counts[-1])
-    # A count that is all passes from a test that failed is not trusted.
-    if status != 0 and not failed:
+    # A count that is all passes from a test that failed is not trusted;
+    # one that skipped a check it could not make here (77) names it.
+    if status not in (0, 77) and not failed:
         failed = 1
     return passed, failed, text
 

@@ -226,6 +226,15 @@ REALISTIC = [
 REWRITE, SPLIT = "awk -f minpath.awk ", "-a onecase.in "
 
 
+# GNU parallel counts the cores with lscpu, which reads /sys: where it is
+# not mounted (a bare chroot), every run of parallel writes lscpu's error,
+# and each check that runs parallel is skipped; the others run.
+NO_CORES = (None if os.path.exists("/sys/devices/system/cpu/possible") else
+            "GNU parallel counts the cores with lscpu, which needs /sys, "
+            "and there is no /sys/devices/system/cpu here (is /sys "
+            "mounted?)")
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: parallel.py BINDIR PAGE")
@@ -244,7 +253,7 @@ def main():
         bindir, tmp, commands + [c[2] for c in table]),
                PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh)
     single = {}
-    passed = failed = 0
+    passed = failed = skipped = 0
     for command in commands:
         if not any(key in command for key in [c[1] for c in table]
                    + [REWRITE, SPLIT]):
@@ -259,6 +268,10 @@ def main():
             print("FAIL %s: %d commands of %s hold %r, not one"
                   % (name, len(chosen), page, key))
             failed += 1
+            continue
+        if NO_CORES:
+            ok = harness.skip_check("parallel", name, NO_CORES)
+            failed, skipped = failed + (ok is False), skipped + (ok is None)
             continue
         path = os.path.join(tmp, data + ".in")
         if not os.path.exists(path):
@@ -315,12 +328,17 @@ def main():
                 failed += 1
                 print("FAIL doc/%s is not the page's %s" % (script, script))
     for program, share, seeds, recstart in REALISTIC:
+        if NO_CORES:
+            ok = harness.skip_check("parallel", "%s through the page's route "
+                                    "for any layout" % program, NO_CORES)
+            failed, skipped = failed + (ok is False), skipped + (ok is None)
+            continue
         ok = route(commands, awk, program, share, seeds, recstart, bindir,
                    env, tmp, log)
         passed += ok
         failed += len(seeds) + 1 - ok
     shutil.rmtree(tmp)
-    harness.finish(passed, failed)
+    harness.finish(passed, failed, skipped)
 
 
 def split(command, env, tmp, answers, log):

@@ -126,7 +126,8 @@ CASES = [
 # A read error writes nothing of the case in progress, even once its last
 # count has been read: a pty whose other side has closed fails with EIO.
 CASES.append(("a read error after the last count of a case",
-              read_fails_after(b"1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9"),
+              lambda: read_fails_after(
+                  b"1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9"),
               "BCG 30\n", 1, cannot_read("binsort")))
 
 # Each answer goes out before more input comes, a case cut across two

@@ -100,8 +100,8 @@ CASES = [
 # The pty's data is read, then EIO: inside a bound, after the first bound,
 # and inside text where a pair begins.  Nothing of the pair is written.
 CASES += [("read error after " + repr(data),
-           read_fails_after(b"1 10\n" + data), "1 10 20\n", 1,
-           cannot_read("cyclelen"))
+           lambda data=data: read_fails_after(b"1 10\n" + data),
+           "1 10 20\n", 1, cannot_read("cyclelen"))
           for data in (b"1 2", b"1 ", b"abc")]
 
 # Each of these ranges holds a start value that runs into 0.  The widest

@@ -83,10 +83,11 @@ CASES = [
     # A read error is reported wherever it comes, and the count it cut
     # short, though its digits were all read, is not answered.
     ("input closed", CLOSED, "", 1, cannot_read("elimstep", errno.EBADF)),
-    ("a read error right after a count", read_fails_after(b"17 13"), "7\n", 1,
+    ("a read error right after a count",
+     lambda: read_fails_after(b"17 13"), "7\n", 1,
      READ_ERROR),
     ("a read error in a token that is not a number",
-     read_fails_after(b"17 x"), "7\n", 1, READ_ERROR),
+     lambda: read_fails_after(b"17 x"), "7\n", 1, READ_ERROR),
 ]
 
 # Each answer goes out while the input waits for the next count.

@@ -79,8 +79,9 @@ CASES = [
 
     # A read error ends the run as bad input, wherever it comes.
     ("a read error inside a number: nothing of its case",
-     read_fails_after(b"5 12"), A5, 1, READERR),
-    ("a read error where a case would begin", read_fails_after(b"5 53 "),
+     lambda: read_fails_after(b"5 12"), A5, 1, READERR),
+    ("a read error where a case would begin",
+     lambda: read_fails_after(b"5 53 "),
      A5 + A53, 1, READERR),
 ]
 

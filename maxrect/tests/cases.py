@@ -160,9 +160,9 @@ CASES = [
     # number is whole; a read error inside short text that would end the
     # run is still met.
     ("a read error right after a case's last number",
-     read_fails_after(b"1 4 1 5"), "4\n", 1, READ),
+     lambda: read_fails_after(b"1 4 1 5"), "4\n", 1, READ),
     ("a read error in text where a size would begin",
-     read_fails_after(b"1 4 end"), "4\n", 1, READ),
+     lambda: read_fails_after(b"1 4 end"), "4\n", 1, READ),
 ]
 
 # Each case is answered before more input arrives, not held in a buffer.

@@ -136,10 +136,10 @@ CASES = [
     # A read error right after the last weight, inside its word, and
     # inside text where a case begins: nothing of the case is written.
     ("a read error after a case's last number",
-     read_fails_after(b"1 1 5 1 1 7"), "1\n5\n", 1,
+     lambda: read_fails_after(b"1 1 5 1 1 7"), "1\n5\n", 1,
      cannot_read("minpath")),
     ("a read error inside text where a case begins",
-     read_fails_after(b"1 1 5 end"), "1\n5\n", 1,
+     lambda: read_fails_after(b"1 1 5 end"), "1\n5\n", 1,
      cannot_read("minpath")),
 ]
 

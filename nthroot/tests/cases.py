@@ -167,12 +167,13 @@ CASES = [
 
     # A failed read ends the run wherever it comes, and nothing of the pair
     # in progress is answered.
-    ("a read failure in the middle of p", read_fails_after(b"2 16\n3 2"),
+    ("a read failure in the middle of p",
+     lambda: read_fails_after(b"2 16\n3 2"),
      "4\n", 1, READ_ERROR),
-    ("a read failure after n", read_fails_after(b"2 16\n3 "), "4\n", 1,
+    ("a read failure after n", lambda: read_fails_after(b"2 16\n3 "), "4\n", 1,
      READ_ERROR),
     ("a read failure in a word where a pair would begin",
-     read_fails_after(b"2 16\nend"), "4\n", 1, READ_ERROR),
+     lambda: read_fails_after(b"2 16\nend"), "4\n", 1, READ_ERROR),
 ]
 
 # Answers of 12 bytes each, 6000 in all.
