@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The manual's commands for several machines, on real ssh hosts.
 
-usage: hosts.py BUILD_DIR PAGE
+usage: hosts.py [--hold] BUILD_DIR PAGE
 
 Makes three hosts, alpha, beta and gamma: each a network namespace joined
 to this one by a veth pair on a private address that no route of the
@@ -45,8 +45,10 @@ among them; a host's network namespace is held only by its processes, and
 its veth pair goes with it; its temporary directory, the key in it, is a
 tmpfs in the test's own mount namespace, which goes with it too, leaving
 an empty directory that the next run's leftovers() removes.  First it
-checks that: a run killed by SIGKILL once its hosts are up leaves no
-process, namespace, link, route, key or directory.  Skipped
+checks that: a run killed by SIGKILL once its hosts are up (a run of
+hosts.py --hold, which makes them, writes what it made as one line of JSON
+and waits) leaves no process, namespace, link, route or key, and
+leftovers() removes its directory.  Skipped
 (harness.skip) where it cannot make namespaces (not root, no sshd or ip,
 no CAP_NET_ADMIN) or GNU parallel is missing.
 """
@@ -335,11 +337,13 @@ def can_run():
     for tool in NEEDED:
         if not shutil.which(tool):
             return tool + " is not installed"
-    probe = "%s%dprobe" % (PREFIX, os.getpid())
-    p = sh("ip", "netns", "add", probe, check=False)
+    # Namespaces of the kinds the test makes, which end with the probe.
+    p = sh("unshare", "--net", "--mount", "--pid", "--fork", "--mount-proc",
+           "ip", "link", "add", "probe", "type", "veth", "peer", "name",
+           "probe2", check=False)
     if p.returncode:
-        return "cannot make a network namespace: %s" % p.stderr.decode()
-    sh("ip", "netns", "del", probe, check=False)
+        return ("cannot make network, mount and PID namespaces: %s"
+                % p.stderr.decode().strip())
     return None
 
 
