@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The manual's commands for several machines, on real ssh hosts.
 
-usage: hosts.py BUILD_DIR PAGE
+usage: hosts.py [--hold] BUILD_DIR PAGE
 
 Makes three hosts, alpha, beta and gamma: each a network namespace joined
-to this one by a veth pair on a private address, with an sshd of its own
-(its own config and host key, key login only, on that address alone)
-started in a mount namespace of its own, where the build installed by
+to this one by a veth pair on a private address that no route of the
+machine uses (chosen under a lock, so that runs at once take different
+ones), with an sshd of its own (its own config and host key, key login
+only, on that address alone) in a mount namespace of its own, where the
+build installed by
 cmake --install (a copy for each host) is bind-mounted on /usr/local, whose
 bin is on the PATH of an ssh command, and /usr/bin is an overlay in which
 each of the suite's programs is a decoy that writes a wrong answer: a copy
@@ -26,19 +28,36 @@ and sessions killed while it runs parts, a host's link pulled while it runs
 parts, the program missing on a host, and one that cannot run there.  Each
 must end within FAULT_TIME in one run's bytes with status 0, or in another
 status with the faulty host, and no other, named as failed in the job log
-of the command's --joblog.  The version check must show a host with a build
-of another version as such.
+of the command's --joblog.  The page's checks (its version check, its
+look at the job log and its count of the answers) must pass every clean
+run, and the version check must fail on a host with a build of another
+version and name it.  Then the faults that only the checks find, each
+command run with the checks after it by sh -e, as a script would: a full
+/tmp on a host (a small tmpfs in its mount namespace), a ~/.bashrc there
+that writes a line, and the program stopped there (SIGSTOP) while it runs
+a part.  Each must end within FAULT_TIME in one run's bytes with status 0,
+or in another status with the faulty host, and no other, named.
 
-Cleans up what it made (namespaces, veth pairs, daemons by their pids, the
-mounts, which live in the daemons' mount namespaces, and the temporary
-directory) when it ends, fails or is signalled, and removes what a run that
-was killed left.  Skipped (harness.skip) where it cannot
-make namespaces (not root, no sshd or ip, no CAP_NET_ADMIN) or GNU parallel
-is missing.
+Everything it starts is tied to its life: it runs as the init of a PID
+namespace of its own (unshare --pid --kill-child), so that when it ends,
+however it ends, the kernel kills every process in it, the hosts' sshds
+among them; a host's network namespace is held only by its processes, and
+its veth pair goes with it; its temporary directory, the key in it, is a
+tmpfs in the test's own mount namespace, which goes with it too, leaving
+an empty directory that the next run's leftovers() removes.  First it
+checks that: a run killed by SIGKILL once its hosts are up (a run of
+hosts.py --hold, which makes them, writes what it made as one line of JSON
+and waits) leaves no process, namespace, link, route or key, and
+leftovers() removes its directory.  Skipped
+(harness.skip) where it cannot make namespaces (not root, no sshd or ip,
+no CAP_NET_ADMIN) or GNU parallel is missing.
 """
 
+import fcntl
+import ipaddress
 import json
 import os
+import random
 import pwd
 import re
 import shlex
@@ -56,21 +75,28 @@ import programs
 
 HOSTS = ["alpha", "beta", "gamma"]
 FAULTY = "gamma"
-PREFIX = "nfhosts"  # of the namespaces' names, then the pid of the run
+PREFIX = "numfilters-hosts."  # of the temporary directories' names
 FAULT_TIME = 90  # seconds that a run may take, the faults included
 NEEDED = ["ip", "sshd", "ssh", "ssh-keygen", "unshare", "nsenter", "mount",
           "parallel", "perl"]
+# Held while a run chooses its addresses and puts them on its links.
+LOCK = os.path.join(tempfile.gettempdir(), "numfilters-hosts.lock")
+# Where the addresses are chosen, a block of 16 for a run.
+RANGE = ipaddress.ip_network("10.251.0.0/16")
+# Set in the environment of the run as the init of its PID namespace.
+INIT = "NUMFILTERS_HOSTS_INIT"
 
-# Runs in the host's network namespace as a new mount namespace: a private
-# /run for sshd, an empty home of its own for the user that logs in (whose
-# shell start-up files on this machine are not the host's), the host's
-# install on /usr/local, the decoys over /usr/bin, then sshd itself, in the
-# foreground, with the same pid.
+# The holder of a host's namespaces: run by unshare in a new network and
+# mount namespace, it makes the mounts (a private /run for sshd, an empty
+# home of its own for the user that logs in, whose shell start-up files on
+# this machine are not the host's, the host's install on /usr/local, the
+# decoys over /usr/bin), says so, and holds them until its standard input,
+# a pipe from the test, ends.  The host's sshd joins its namespaces.
 HOST_SCRIPT = """set -e
 mount --make-rprivate /
 mount -t tmpfs tmpfs /run
 mkdir -m 755 /run/sshd
-mount --bind "$1/home" "$3"
+mount --bind "$1/home" "$2"
 mount --bind "$1/prefix" /usr/local
 mount -t tmpfs tmpfs "$1/overlay"
 mkdir "$1/overlay/up" "$1/overlay/work"
@@ -78,7 +104,8 @@ cp "$1/../decoys/"* "$1/overlay/up/"
 mount -t overlay overlay \
 	-o "lowerdir=/usr/bin,upperdir=$1/overlay/up,workdir=$1/overlay/work" \
 	/usr/bin
-exec "$2" -D -e -f "$1/sshd_config"
+echo ready
+read -r end || true
 """
 
 SSHD_CONFIG = """ListenAddress {addr}
@@ -109,39 +136,100 @@ def sh(*command, check=True):
     return p
 
 
+def routes():
+    """The networks that the machine's routes and addresses name, of every
+    table, the default route left out."""
+    taken = []
+    for command in (["ip", "-4", "route", "show", "table", "all"],
+                    ["ip", "-4", "-o", "addr", "show"]):
+        for line in sh(*command).stdout.decode().splitlines():
+            words = line.split()
+            if command[2] == "-o":
+                words = words[words.index("inet") + 1:]
+            elif words[0] in ("unicast", "local", "broadcast", "multicast",
+                              "blackhole", "unreachable", "prohibit",
+                              "throw", "anycast", "nat"):
+                words = words[1:]
+            try:
+                net = ipaddress.ip_network(words[0], strict=False)
+            except ValueError:
+                continue  # default
+            if net.prefixlen:
+                taken.append(net)
+    return taken
+
+
+def addresses():
+    """A block of 16 addresses of RANGE that no route or address of the
+    machine overlaps, at random, for a run's hosts; the caller holds LOCK
+    until its links have them."""
+    taken = routes()
+    blocks = list(RANGE.subnets(new_prefix=28))
+    random.shuffle(blocks)
+    for block in blocks:
+        if not any(block.overlaps(net) for net in taken):
+            return block
+    raise RuntimeError("every block of %s is in use" % RANGE)
+
+
+def netns_processes(ns):
+    """The pids of the processes whose network namespace is ns."""
+    found = []
+    for pid in os.listdir("/proc"):
+        try:
+            if pid.isdigit() and os.readlink(
+                    "/proc/%s/ns/net" % pid) == ns:
+                found.append(int(pid))
+        except OSError:
+            pass
+    return found
+
+
 class Host:
-    def __init__(self, tmp, number, name, install):
-        self.name, self.proc = name, None
+    def __init__(self, tmp, number, name, install, block, hosts):
+        hosts.append(self)  # removed whole even if made only in part
+        self.name, self.proc, self.holder = name, None, None
         self.dir = os.path.join(tmp, name)
         self.prefix = os.path.join(self.dir, "prefix")
         os.makedirs(os.path.join(self.dir, "overlay"))
         os.makedirs(os.path.join(self.dir, "home"))
         shutil.copytree(install, self.prefix, symlinks=True)
-        self.ns = "%s%d%s" % (PREFIX, os.getpid(), name)
-        self.veth = "nfh%d%d" % (os.getpid() % 100000, number)
-        net = "10.251.%d." % (os.getpid() % 256)
-        self.gateway = net + str(4 * number + 1)
-        self.addr = net + str(4 * number + 2)
-        sh("ip", "netns", "add", self.ns)
+        self.veth = "nfh%s%d" % (os.path.basename(tmp)[-6:].lower(), number)
+        self.gateway = str(block[4 * number + 1])
+        self.addr = str(block[4 * number + 2])
+        log = open(os.path.join(self.dir, "holder.log"), "ab")
+        self.holder = subprocess.Popen(
+            ["unshare", "--net", "--mount", "sh", "-c", HOST_SCRIPT, "sh",
+             self.dir, pwd.getpwuid(0).pw_dir],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
+        log.close()
+        if self.holder.stdout.readline() != b"ready\n":
+            with open(os.path.join(self.dir, "holder.log")) as f:
+                raise RuntimeError("the namespaces of %s: %s"
+                                   % (name, f.read()[-500:]))
+        self.ns = os.readlink("/proc/%d/ns/net" % self.holder.pid)
         sh("ip", "link", "add", self.veth, "type", "veth", "peer", "name",
-           "host", "netns", self.ns)
+           "host", "netns", str(self.holder.pid))
         sh("ip", "addr", "add", self.gateway + "/30", "dev", self.veth)
         sh("ip", "link", "set", self.veth, "up")
-        sh("ip", "-n", self.ns, "addr", "add", self.addr + "/30", "dev",
-           "host")
-        sh("ip", "-n", self.ns, "link", "set", "lo", "up")
+        self.net("ip", "addr", "add", self.addr + "/30", "dev", "host")
+        self.net("ip", "link", "set", "lo", "up")
         sh("ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", name, "-f",
            os.path.join(self.dir, "host_key"))
         with open(os.path.join(self.dir, "sshd_config"), "w") as f:
             f.write(SSHD_CONFIG.format(addr=self.addr, dir=self.dir, tmp=tmp))
         self.link(True)
 
+    def net(self, *command):
+        """Runs a command in the host's network namespace."""
+        return sh("nsenter", "-t", str(self.holder.pid), "-n", *command)
+
     def start(self):
         log = open(os.path.join(self.dir, "sshd.log"), "ab")
         self.proc = subprocess.Popen(
-            ["ip", "netns", "exec", self.ns, "unshare", "-m", "sh", "-c",
-             HOST_SCRIPT, "sh", self.dir, shutil.which("sshd"),
-             pwd.getpwuid(0).pw_dir],
+            ["nsenter", "-t", str(self.holder.pid), "-n", "-m",
+             shutil.which("sshd"), "-D", "-e", "-f",
+             os.path.join(self.dir, "sshd_config")],
             stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         log.close()
         self.reachable()
@@ -161,13 +249,16 @@ class Host:
         raise RuntimeError("the sshd of %s does not answer" % self.name)
 
     def kill(self):
-        """Kills the sshd and every session: every process of the host."""
-        for pid in sh("ip", "netns", "pids", self.ns,
-                      check=False).stdout.split():
-            try:
-                os.kill(int(pid), signal.SIGKILL)
-            except OSError:
-                pass
+        """Kills the sshd and every session: every process of the host but
+        the holder of its namespaces."""
+        if self.holder is None or not hasattr(self, "ns"):
+            return
+        for pid in netns_processes(self.ns):
+            if pid != self.holder.pid:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass
         if self.proc:
             self.proc.wait(10)
             self.proc = None
@@ -175,43 +266,68 @@ class Host:
     def link(self, up):
         """The host's end of its cable: pulled, its address stays here and
         what is sent to it is lost, as on a real link."""
-        sh("ip", "-n", self.ns, "link", "set", "host", "up" if up else "down")
+        self.net("ip", "link", "set", "host", "up" if up else "down")
 
     def running(self, name):
-        """Whether a process of the program runs on the host."""
-        for pid in sh("ip", "netns", "pids", self.ns,
-                      check=False).stdout.split():
+        """The pids of the host's processes of the program that run a
+        part: those of the version check left out."""
+        found = []
+        for pid in netns_processes(self.ns):
             try:
-                with open("/proc/%d/comm" % int(pid)) as f:
-                    if f.read().strip() == name:
-                        return True
+                with open("/proc/%d/comm" % pid) as f:
+                    comm = f.read().strip()
+                with open("/proc/%d/cmdline" % pid, "rb") as f:
+                    words = f.read().split(b"\0")
+                if comm == name and b"--version" not in words:
+                    found.append(pid)
             except OSError:
                 pass
-        return False
+        return found
 
     def enter(self, *command):
         """Runs a command in the host's mount namespace."""
-        return sh("nsenter", "-t", str(self.proc.pid), "-m", *command)
+        return sh("nsenter", "-t", str(self.holder.pid), "-m", *command)
 
     def remove(self):
+        """Ends every process of the host; its namespaces, and the veth
+        pair with them, go with the last."""
         self.kill()
-        sh("ip", "netns", "del", self.ns, check=False)
+        if self.holder:
+            self.holder.kill()
+            self.holder.wait()
         sh("ip", "link", "del", self.veth, check=False)
 
 
 def leftovers():
-    """Removes the namespaces of runs of this test that were killed."""
-    for line in sh("ip", "netns", "list", check=False).stdout.decode(
-            ).splitlines():
-        m = re.match(r"(%s(\d+)\S*)" % PREFIX, line)
-        if m and not os.path.exists("/proc/" + m.group(2)):
-            for pid in sh("ip", "netns", "pids", m.group(1),
-                          check=False).stdout.split():
-                try:
-                    os.kill(int(pid), signal.SIGKILL)
-                except OSError:
-                    pass
-            sh("ip", "netns", "del", m.group(1), check=False)
+    """Removes the temporary directories of runs of this test that were
+    killed: each is locked (flock) by its run while it lasts.  Their
+    processes, namespaces and links ended with them."""
+    top = tempfile.gettempdir()
+    for name in os.listdir(top):
+        path = os.path.join(top, name)
+        if not name.startswith(PREFIX) or not os.path.isdir(path):
+            continue
+        try:
+            fd = os.open(path, os.O_RDONLY | os.O_DIRECTORY)
+        except OSError:
+            continue
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            shutil.rmtree(path, ignore_errors=True)
+        except OSError:
+            pass  # a run that lasts
+        finally:
+            os.close(fd)
+
+
+def directory():
+    """The run's temporary directory: locked while the run lasts, and a
+    tmpfs in its own mount namespace, which ends with the run."""
+    tmp = tempfile.mkdtemp(prefix=PREFIX)
+    fd = os.open(tmp, os.O_RDONLY | os.O_DIRECTORY)
+    fcntl.flock(fd, fcntl.LOCK_EX)
+    sh("mount", "-t", "tmpfs", "-o", "mode=700", "tmpfs", tmp)
+    return tmp
 
 
 def can_run():
@@ -221,11 +337,13 @@ def can_run():
     for tool in NEEDED:
         if not shutil.which(tool):
             return tool + " is not installed"
-    probe = "%s%dprobe" % (PREFIX, os.getpid())
-    p = sh("ip", "netns", "add", probe, check=False)
+    # Namespaces of the kinds the test makes, which end with the probe.
+    p = sh("unshare", "--net", "--mount", "--pid", "--fork", "--mount-proc",
+           "ip", "link", "add", "probe", "type", "veth", "peer", "name",
+           "probe2", check=False)
     if p.returncode:
-        return "cannot make a network namespace: %s" % p.stderr.decode()
-    sh("ip", "netns", "del", probe, check=False)
+        return ("cannot make network, mount and PID namespaces: %s"
+                % p.stderr.decode().strip())
     return None
 
 
@@ -316,33 +434,146 @@ def failed_hosts(path):
             [row[1].split("/")[-1] for row in rows[1:]])
 
 
+SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+
+
+def answers(addr, wait):
+    """Whether an sshd answers on addr: a connection that is accepted is
+    not enough where the machine's network accepts any."""
+    try:
+        with socket.create_connection((addr, 22), wait) as s:
+            s.settimeout(wait)
+            return s.recv(4) == b"SSH-"
+    except OSError:
+        return False
+
+
+def hosts_named(text):
+    """The hosts that a check's output names."""
+    return {host for host in HOSTS
+            if re.search(rb"\b%s\b" % host.encode(), text)}
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: hosts.py BUILD_DIR PAGE")
-    build, page = os.path.abspath(sys.argv[1]), sys.argv[2]
-    why = can_run()
-    if why:
-        harness.skip("hosts", why)
+    hold = sys.argv[1:2] == ["--hold"]
+    args = sys.argv[2:] if hold else sys.argv[1:]
+    if len(args) != 2:
+        sys.exit("usage: hosts.py [--hold] BUILD_DIR PAGE")
+    build, page = os.path.abspath(args[0]), args[1]
+    if os.environ.get(INIT) != str(os.getpid()):
+        why = can_run()
+        if why:
+            harness.skip("hosts", why)
+        # Again as the init of a PID namespace of its own, in a mount
+        # namespace of its own with its own /proc: when it ends, every
+        # process in it is killed, and when unshare is killed, so is it.
+        os.environ[INIT] = "1"
+        os.execvp("unshare", ["unshare", "--pid", "--fork", "--kill-child",
+                              "--mount-proc", sys.executable,
+                              os.path.abspath(__file__)] + sys.argv[1:])
     leftovers()
-    tmp = tempfile.mkdtemp(prefix="hosts.")
     hosts = []
 
     def ended(signum, frame):
         raise SystemExit("ended by %s" % signal.Signals(signum).name)
 
-    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+    for signum in SIGNALS:
         signal.signal(signum, ended)
+    tmp = directory()
     try:
-        passed, failed = test(build, page, tmp, hosts)
+        if hold:
+            held(build, tmp, hosts)
+        passed, failed = killed(build, page)
+        more = test(build, page, tmp, hosts)
+        passed, failed = passed + more[0], failed + more[1]
     finally:
+        # A second signal does not cut the cleanup short; and what it
+        # leaves ends with this process in any case.
+        for signum in SIGNALS:
+            signal.signal(signum, signal.SIG_IGN)
         for run in Run.running:
             if run.alive():
                 os.killpg(run.p.pid, signal.SIGKILL)
                 run.p.wait()
         for host in hosts:
             host.remove()
+        sh("umount", tmp, check=False)
         shutil.rmtree(tmp, ignore_errors=True)
     harness.finish(passed, failed)
+
+
+def held(build, tmp, hosts):
+    """Makes the hosts, writes what a run leaves while it lasts, and
+    waits to be killed."""
+    machines(build, tmp, hosts, [])
+    print(json.dumps({
+        "tmp": tmp, "links": [h.veth for h in hosts],
+        "addrs": [h.addr for h in hosts], "ns": [h.ns for h in hosts]}),
+          flush=True)
+    time.sleep(FAULT_TIME)
+    sys.exit("not killed in %d s" % FAULT_TIME)
+
+
+def killed(build, page):
+    """A run killed by SIGKILL once its hosts are up leaves nothing: no
+    process of it (by its temporary directory in the command line), no
+    network namespace of its hosts, link, route or address, no sshd that
+    answers, no key; its directory is empty, and leftovers() removes it."""
+    env = dict(os.environ)
+    env.pop(INIT, None)
+    p = subprocess.Popen([sys.executable, os.path.abspath(__file__),
+                          "--hold", build, page], env=env,
+                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
+    line = p.stdout.readline()
+    try:
+        made = json.loads(line)
+    except ValueError:
+        p.kill()
+        p.wait()
+        print("FAIL a held run: it wrote %r" % line[:300])
+        return 0, 1
+    problems = ["no sshd answers on %s before the kill" % addr
+                for addr in made["addrs"] if not answers(addr, 5)]
+    p.kill()
+    p.wait()
+    p.stdout.close()
+    end = time.monotonic() + 20
+    while True:
+        left = []
+        for pid in os.listdir("/proc"):
+            try:
+                with open("/proc/%s/cmdline" % pid, "rb") as f:
+                    if pid.isdigit() and made["tmp"].encode() in f.read():
+                        left.append("process %s" % pid)
+                for ns in made["ns"]:
+                    if os.readlink("/proc/%s/ns/net" % pid) == ns:
+                        left.append("the namespace %s, by %s" % (ns, pid))
+            except OSError:
+                pass
+        shown = (sh("ip", "-4", "route", "show", "table", "all").stdout
+                 + sh("ip", "-o", "link", "show").stdout).decode()
+        left += ["%s in ip route or ip link" % word
+                 for word in made["links"] + made["addrs"]
+                 if re.search(r"\b%s\b" % re.escape(word), shown)]
+        if os.path.exists(made["tmp"]) and os.listdir(made["tmp"]):
+            left.append("%s holds %s" % (made["tmp"],
+                                         sorted(os.listdir(made["tmp"]))))
+        if not left or time.monotonic() > end:
+            break
+        time.sleep(0.1)
+    left += ["an sshd answers on %s" % addr for addr in made["addrs"]
+             if answers(addr, 1)]
+    leftovers()
+    if os.path.exists(made["tmp"]):
+        left.append("leftovers() leaves %s" % made["tmp"])
+    problems += ["left after the kill: " + what for what in left]
+    if problems:
+        print("FAIL a run killed with its hosts up")
+        for problem in problems:
+            print("  " + problem)
+        return 0, 1
+    print("a run killed with its hosts up: nothing left")
+    return 1, 0
 
 
 def machines(build, tmp, hosts, commands):
@@ -361,9 +592,13 @@ def machines(build, tmp, hosts, commands):
        os.path.join(tmp, "id"))
     shutil.copy(os.path.join(tmp, "id.pub"),
                 os.path.join(tmp, "authorized_keys"))
-    for number, name in enumerate(HOSTS):
-        hosts.append(Host(tmp, number, name, install))
-        hosts[-1].start()
+    with open(LOCK, "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        block = addresses()
+        for number, name in enumerate(HOSTS):
+            Host(tmp, number, name, install, block, hosts)
+    for host in hosts:
+        host.start()
     # What ~/.ssh/config would say of the hosts; nothing of time-outs.
     with open(os.path.join(tmp, "ssh_config"), "w") as f:
         for host in hosts:
@@ -392,12 +627,22 @@ def machines(build, tmp, hosts, commands):
 def test(build, page, tmp, hosts):
     blocks = manpage.example_blocks(manpage.section(
         manpage.read(page), ".SS Several machines"))
+    # The scripts of the section, by name: each a block whose first line
+    # is "# NAME.sh: ...".
+    scripts = {m.group(1): "".join(line + "\n" for line in block)
+               for block in blocks
+               for m in [block and re.match(r"# (\w+\.sh):", block[0])]
+               if m}
+    blocks = [block for block in blocks
+              if not (block and re.match(r"# \w+\.sh:", block[0]))]
     setup = [line for block in blocks for line in block
              if re.match(r"(export )?[A-Z_]+=", line)]
     looks = [line for block in blocks for line in block
              if line.startswith("awk ") and "jobs.log" in line]
     checks = [line for block in blocks for line in block
-              if "parallel " in line and "--nonall" in line]
+              if line.startswith("sh versions.sh ")]
+    counts = [line for block in blocks for line in block
+              if line.startswith("sh count.sh ")]
     commands = [line for block in blocks for line in block
                 if "parallel " in line and line.endswith("> answers")]
     passed = failed = 0
@@ -409,11 +654,18 @@ def test(build, page, tmp, hosts):
         for problem in problems:
             print("  " + problem)
 
-    if len(checks) != 1 or len(looks) != 1 or not commands:
+    if (len(checks) != 1 or len(looks) != 1 or len(counts) != 1
+            or not commands
+            or sorted(scripts) != ["count.sh", "versions.sh"]):
         fail("the page's Several machines section",
-             "%d version checks, %d looks at the job log and %d commands "
-             "that split" % (len(checks), len(looks), len(commands)))
+             "%d version checks, %d looks at the job log, %d counts of the "
+             "answers, %d commands that split, and the scripts %s"
+             % (len(checks), len(looks), len(counts), len(commands),
+                sorted(scripts)))
         return passed, failed
+    for name, text in scripts.items():
+        with open(os.path.join(tmp, name), "w") as f:
+            f.write(text)
     for command in commands:
         named = re.search(r"-S (\S+)", command)
         if not named or sorted(re.sub(r"^\d+/", "", h) for h in
@@ -441,26 +693,28 @@ def test(build, page, tmp, hosts):
     if failed:
         return passed, failed
 
-    # The version check, with gamma's elimstep of another build.
+    # The version check passes where every host has this build, and
+    # fails naming gamma, and no other, where its elimstep is of another.
     local = subprocess.run(["elimstep", "--version"], env=env,
                            capture_output=True).stdout.decode()
     version = local.split()[-1]
     other = "1.0.0" if version != "1.0.0" else "0.9.0"
     theirs = os.path.join(byname[FAULTY].prefix, "bin", "elimstep")
+    status, out, err = Run(preamble + checks[0], env, tmp).end()
+    if status != 0 or out or err:
+        fail("the version check on one build: " + checks[0],
+             "status %s, %r %r" % (status, out[:300], err[:300]))
+    else:
+        passed += 1
     os.rename(theirs, theirs + ".kept")
     other_build(build, os.path.join(harness.TOP, "elimstep", "elimstep.cpp"),
                 other, theirs)
-    p = Run(preamble + checks[0], env, tmp)
-    status, out, err = p.end()
-    want = sorted(["%s\telimstep (numfilters) %s" % (name, other if
-                                                      name == FAULTY else
-                                                      version)
-                   for name in HOSTS] + [local.rstrip("\n")])
-    got = sorted(out.decode().splitlines())
-    if status != 0 or got != want:
-        fail("the version check: " + checks[0],
-             "status %s, %r" % (status, err[:300]),
-             "want %r" % want, "got  %r" % got)
+    status, out, err = Run(preamble + checks[0], env, tmp).end()
+    if (not status or hosts_named(out + err) != {FAULTY}
+            or other.encode() not in out):
+        fail("the version check with %s's of %s: %s"
+             % (FAULTY, other, checks[0]),
+             "status %s, %r %r" % (status, out[:300], err[:300]))
     else:
         passed += 1
     os.replace(theirs + ".kept", theirs)
@@ -479,13 +733,25 @@ def test(build, page, tmp, hosts):
             fail("%s reads input and %s/tests/split.py gives no lines()"
                  % (name, name))
 
-    def run(command, program, fault=None, faulty=False):
+    def run(command, program, fault=None, faulty=False, checked=()):
+        """Runs a command of the page with program, and fault once a part
+        of it runs on gamma; with checked, the page's checks that it names
+        ("versions", "jobs", "count") around it, by sh -e."""
         path, want = files[program]
         log = re.search(r"--joblog (\S+)", command)
-        script = (re.sub(r"\w+((?: --\w+)*) > answers$",
-                         program + r"\1 > answers", command)
-                  .replace("generate |", "cat cases.in |")
+        count = re.sub(r"^sh count\.sh \w+", "sh count.sh " + program,
+                       counts[0])
+        script = re.sub(r"\w+((?: --\w+)*) > answers$",
+                        program + r"\1 > answers", command)
+        if checked:
+            script = "\n".join(
+                ["set -e"] + [checks[0]] * ("versions" in checked)
+                + [script] + [looks[0]] * ("jobs" in checked)
+                + [count] * ("count" in checked))
+        script = (script.replace("generate |", "cat cases.in |")
                   .replace("cases.in", shlex.quote(path)))
+        if os.path.exists(os.path.join(tmp, "answers")):
+            os.remove(os.path.join(tmp, "answers"))
         p = Run(preamble + script, env, tmp)
         problems = []
         if fault:
@@ -496,11 +762,29 @@ def test(build, page, tmp, hosts):
                 problems.append("%s ran no part" % FAULTY)
             fault()
         status, out, err = p.end()
-        with open(os.path.join(tmp, "answers"), "rb") as f:
-            got = f.read()
+        got = b""
+        if os.path.exists(os.path.join(tmp, "answers")):
+            with open(os.path.join(tmp, "answers"), "rb") as f:
+                got = f.read()
         jobs = failed_hosts(os.path.join(tmp, log.group(1))) if log else None
         if status is None:
             problems.append("no end in %d s" % FAULT_TIME)
+        elif checked and status == 0 and got != want:
+            problems.append("status 0 with %d bytes of answers, not %d"
+                            % (len(got), len(want)))
+        elif checked and status:
+            # Where parallel itself failed, the check of the job log, run
+            # then, tells where.
+            told = out + err
+            if not hosts_named(told) and log:
+                told = subprocess.run(["sh", "-c", looks[0]], env=env,
+                                      cwd=tmp, capture_output=True).stdout
+            if hosts_named(told) != {FAULTY}:
+                problems.append("status %d, and the checks name %s: %r %r"
+                                % (status, sorted(hosts_named(told))
+                                   or "no host", out[-300:], told[-300:]))
+        elif checked:
+            pass
         elif jobs is None:
             problems.append("no job log: the command names none")
         elif status == 0 and got != want:
@@ -512,6 +796,14 @@ def test(build, page, tmp, hosts):
                     problems.append("%s had no part" % host)
             if err:
                 problems.append("standard error: %r" % err[:300])
+            # The page's checks pass.
+            for check in (looks[0], count):
+                c = subprocess.run(["sh", "-c", check.replace(
+                    "cases.in", shlex.quote(path))], env=env, cwd=tmp,
+                                   capture_output=True)
+                if c.returncode or c.stdout or c.stderr:
+                    problems.append("%s: status %d, %r %r" % (
+                        check, c.returncode, c.stdout[:300], c.stderr[:300]))
         elif status and jobs[0] != {FAULTY}:
             problems.append("status %d, and the job log names as failed %s"
                             % (status, sorted(jobs[0]) or "no host"))
@@ -531,6 +823,8 @@ def test(build, page, tmp, hosts):
                       " ".join("%s %d" % (h, jobs[1].count(h))
                                for h in HOSTS + [":"]) if jobs else "-",
                       ",".join(sorted(jobs[0])) if jobs else "-"))
+        if checked and status:
+            outcome += ", told: %r" % told.decode("latin-1").strip()[-160:]
         return problems, outcome
 
     for command in commands:
@@ -585,6 +879,67 @@ def test(build, page, tmp, hosts):
             print("%s: %s" % (name, outcome))
             if problems:
                 fail("%s: %s" % (name, command), *problems)
+            else:
+                passed += 1
+
+    # The faults that only the checks find.
+    # The test's own directory, which holds the host's sshd_config and
+    # keys, stays where it was on the full /tmp.
+    def full():
+        host.enter("sh", "-c", """set -e
+            mkdir -p /run/keep
+            mount --bind "$1" /run/keep
+            mount -t tmpfs -o size=256k tmpfs /tmp
+            mkdir "$1"
+            mount --bind /run/keep "$1"
+            umount /run/keep
+            cat /dev/zero > /tmp/full 2> /dev/null || true""", "sh", tmp)
+
+    def empty():
+        host.enter("umount", "-R", "/tmp")
+
+    bashrc = os.path.join(host.dir, "home", ".bashrc")
+
+    def chatty():
+        with open(bashrc, "w") as f:
+            f.write("echo Welcome to %s\n" % FAULTY)
+
+    def quiet():
+        os.remove(bashrc)
+
+    def stop():
+        for pid in host.running("elimstep")[:1]:
+            os.kill(pid, signal.SIGSTOP)
+
+    def killed_there():
+        for pid in host.running("elimstep"):
+            os.kill(pid, signal.SIGKILL)
+
+    # name, done before the run, during it, and after it, the checks, and
+    # whether --filter-hosts takes another route than the plain command.
+    every = ("versions", "jobs", "count")
+    faults = [
+        ("a full /tmp on a host", full, None, empty, every, True),
+        ("a full /tmp on a host, the version check left out", full, None,
+         empty, ("jobs", "count"), True),
+        ("a ~/.bashrc that writes a line", chatty, None, quiet, every, True),
+        ("the program stopped on a host", None, stop, killed_there, every,
+         False),
+    ]
+    for command in commands:
+        for name, before, during, after, checked, filtered in faults:
+            if "--filter-hosts" in command and not filtered:
+                continue
+            if before:
+                before()
+            try:
+                problems, outcome = run(command, "elimstep", during, True,
+                                        checked)
+            finally:
+                after()
+            print("%s, checked: %s" % (name, outcome))
+            if problems:
+                fail("%s, checked: %s" % (name, command), *problems)
             else:
                 passed += 1
     return passed, failed

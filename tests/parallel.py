@@ -23,9 +23,11 @@ line, must give one run's bytes so, and must each fail the --recstart
 split, to show that they are the inputs that need the route; the rewrite
 must write one line a case (a trailer on one more); the first of them with
 a byte-order mark, CRLF line ends and a trailer too.  The awk programs that
-are installed, doc/NAME.awk, must be the page's text.
+are installed, doc/NAME.awk, and the checks of several machines,
+doc/NAME.sh, must be the page's text.
 The machines of -S are played by a stand-in for ssh that runs the command
-here.  Skipped where parallel is missing (harness.skip).
+here, with a home of its own (HOME) for parallel's files.  Skipped where
+parallel is missing (harness.skip).
 """
 
 import os
@@ -80,11 +82,12 @@ def page_commands(page):
 
 
 def page_awk(page):
-    """The awk programs of the page's LARGE INPUTS section, by file name:
-    each an .EX block whose first line is "# NAME.awk: ..."."""
+    """The awk programs and the shell scripts of the page's LARGE INPUTS
+    section, by file name: each an .EX block whose first line is
+    "# NAME.awk: ..." or "# NAME.sh: ..."."""
     found = {}
     for block in page_blocks(page):
-        m = block and re.match(r"# (\w+\.awk):", block[0])
+        m = block and re.match(r"# (\w+\.(?:awk|sh)):", block[0])
         if m:
             found[m.group(1)] = "".join(b + "\n" for b in block)
     return found
@@ -249,9 +252,11 @@ def main():
         f.write(STAND_IN_SSH)
     os.chmod(ssh, 0o755)
     log = os.path.join(tmp, "joblog")
+    # A home of its own: parallel keeps its files in ~/.parallel.
     env = dict(os.environ, PATH=harness.shell_path(
         bindir, tmp, commands + [c[2] for c in table]),
-               PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh)
+               PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh,
+               HOME=tmp)
     single = {}
     passed = failed = skipped = 0
     for command in commands:
@@ -319,8 +324,8 @@ def main():
                 harness.report("answers against one run", want, got)
         else:
             passed += 1
-    # The installed awk programs are the page's, byte for byte.
-    for script in ("minpath.awk", "maxrect.awk"):
+    # The installed awk programs and checks are the page's, byte for byte.
+    for script in ("minpath.awk", "maxrect.awk", "versions.sh", "count.sh"):
         with open(os.path.join(harness.TOP, "doc", script)) as f:
             if awk.get(script) == f.read():
                 passed += 1
