@@ -343,8 +343,28 @@ def skip(test, reason):
     sys.exit(SKIPPED)
 
 
+def thin(test, reason):
+    """Say that a test runs thinner here than where a tool it can use is
+    installed (the block at the end of a workflow lists it); a failure
+    where SUITE_REQUIRE names the test."""
+    if test in os.environ.get("SUITE_REQUIRE", "").split():
+        print("FAIL %s runs thinner here, and SUITE_REQUIRE names it: %s"
+              % (test, reason))
+        sys.exit(1)
+    print("thinner: " + reason)
+
+
 def finish(passed, failed):
     print("%d passed, %d failed" % (passed, failed))
+    if failed and WRAPPER and os.path.basename(WRAPPER[0]) == "valgrind" \
+            and "--track-origins=yes" not in WRAPPER:
+        # Left out of the test runs, where it doubles valgrind's time.
+        print("valgrind ran without --track-origins=yes: to see where an "
+              "uninitialised value came from, run again with it:\n  "
+              "SUITE_WRAPPER=%s %s" % (
+                  shlex.quote(" ".join(WRAPPER + ["--track-origins=yes"])),
+                  shlex.join([os.path.basename(sys.executable),
+                              *sys.argv])))
     sys.exit(1 if failed else 0)
 
 
