@@ -239,6 +239,11 @@ def main():
     with open(ssh, "w") as f:
         f.write(STAND_IN_SSH)
     os.chmod(ssh, 0o755)
+    # The page's awk programs where its commands name them, for the
+    # stream's rewrite as for the route below.
+    for script, text in awk.items():
+        with open(os.path.join(tmp, script), "w") as f:
+            f.write(text)
     log = os.path.join(tmp, "joblog")
     env = dict(os.environ, PATH=harness.shell_path(
         bindir, tmp, commands + [c[2] for c in table]),
