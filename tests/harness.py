@@ -358,11 +358,13 @@ def finish(passed, failed):
     print("%d passed, %d failed" % (passed, failed))
     if failed and WRAPPER and os.path.basename(WRAPPER[0]) == "valgrind" \
             and "--track-origins=yes" not in WRAPPER:
-        # Left out of the test runs, where it doubles valgrind's time.
+        # Left out of the test runs, which they slow by a third: where an
+        # uninitialised value came from, and the frames of inlined calls.
+        full = [w for w in WRAPPER if w != "--read-inline-info=no"]
         print("valgrind ran without --track-origins=yes: to see where an "
               "uninitialised value came from, run again with it:\n  "
               "SUITE_WRAPPER=%s %s" % (
-                  shlex.quote(" ".join(WRAPPER + ["--track-origins=yes"])),
+                  shlex.quote(" ".join(full + ["--track-origins=yes"])),
                   shlex.join([os.path.basename(sys.executable),
                               *sys.argv])))
     sys.exit(1 if failed else 0)
