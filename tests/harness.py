@@ -374,12 +374,35 @@ def skip_check(test, check, reason):
     return None
 
 
+def thin(test, reason):
+    """Say that a test runs thinner here than where a tool it can use is
+    installed (the block at the end of a workflow lists it); a failure
+    where SUITE_REQUIRE names the test."""
+    if test in os.environ.get("SUITE_REQUIRE", "").split():
+        print("FAIL %s runs thinner here, and SUITE_REQUIRE names it: %s"
+              % (test, reason))
+        sys.exit(1)
+    print("thinner: " + reason)
+
+
 def finish(passed, failed, skipped=0):
     """The counts, and the test's status: failed, or else skipped where a
     check could not run (skip_check()), so that the run names it too."""
     if skipped:
         print("%d skipped" % skipped)
     print("%d passed, %d failed" % (passed, failed))
+    if failed and WRAPPER and os.path.basename(WRAPPER[0]) == "valgrind" \
+            and "--track-origins=yes" not in WRAPPER:
+        # Left out of the test runs, which they slow by a third: where an
+        # uninitialised value came from, and the frames of inlined calls.
+        full = [w for w in WRAPPER if w != "--read-inline-info=no"]
+        print("valgrind ran without --track-origins=yes: to see where an "
+              "uninitialised value came from, run again with it:
+  "
+              "SUITE_WRAPPER=%s %s" % (
+                  shlex.quote(" ".join(full + ["--track-origins=yes"])),
+                  shlex.join([os.path.basename(sys.executable),
+                              *sys.argv])))
     sys.exit(1 if failed else SKIPPED if skipped else 0)
 
 

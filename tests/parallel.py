@@ -251,6 +251,11 @@ def main():
     with open(ssh, "w") as f:
         f.write(STAND_IN_SSH)
     os.chmod(ssh, 0o755)
+    # The page's awk programs where its commands name them, for the
+    # stream's rewrite as for the route below.
+    for script, text in awk.items():
+        with open(os.path.join(tmp, script), "w") as f:
+            f.write(text)
     log = os.path.join(tmp, "joblog")
     # A home of its own: parallel keeps its files in ~/.parallel.
     env = dict(os.environ, PATH=harness.shell_path(
@@ -405,10 +410,13 @@ def route(commands, awk, program, share, seeds, recstart, bindir, env, tmp,
         if one_status != 0:
             problems.append("one run ended with status %s"
                             % harness.status_text(one_status))
-        p, got, _ = split(recstart, env, tmp, answers, log)
-        if not edited and p.returncode == 0 and got == want:
-            problems.append("the --recstart split gave one run's answers: "
-                            "the input does not need the route")
+        # The edited copy is only for the route: its --recstart split
+        # would show nothing more.
+        if not edited:
+            p, got, _ = split(recstart, env, tmp, answers, log)
+            if p.returncode == 0 and got == want:
+                problems.append("the --recstart split gave one run's "
+                                "answers: the input does not need the route")
         p, got, jobs = split(command, env, tmp, answers, log)
         if p.returncode != 0:
             problems.append("the route ended with status %d: %r"

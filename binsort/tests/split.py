@@ -23,7 +23,7 @@ INPUTS = {
 
 CASES = [
     ("file, binsort", "--block -1 -k cyclelen >", "binsort", "binsort", 0),
-    ("stream, binsort", "--block 10M", "binsort", "binsort.stream", 0),
+    ("stream, binsort", "--block 10M -k binsort", "binsort", "binsort.stream", 0),
     ("a bad case in the middle, --halt", "--halt now,fail=1", "binsort",
      "binsort.bad", 1),
     ("a bad case in the middle, no --halt", "--block -1 -k cyclelen >",

@@ -70,8 +70,12 @@ def copies(exe):
         elf = f.read()
     native = not harness.WRAPPER and head[:4] == b"\x7fELF" \
         and head[18:20] == b"\x3e\x00"
-    if not native or shutil.which("qemu-x86_64") is None \
-            or b"__asan_init" in elf:
+    if not native or b"__asan_init" in elf:
+        return COPIES[:1]
+    if shutil.which("qemu-x86_64") is None:
+        harness.thin("maxrect.direct", "qemu-x86_64 is not installed: only "
+                     "the copy of the search that this processor picks is "
+                     "tested, not all %d" % len(COPIES))
         return COPIES[:1]
     return [(name, ["qemu-x86_64", *cpu] if cpu else [])
             for name, cpu in COPIES]

@@ -21,6 +21,10 @@ def minpath_any(rng):
 INPUTS = {
     "minpath.line": lambda: parallel.cases(minpath_any, 1500, "line"),
     "minpath.blank": lambda: parallel.cases(minpath_any, 1500, "blank"),
+    # One row to a line, rewritten in a stream into more than one block of
+    # the stream command's 10M.
+    "minpath.stream": lambda: parallel.repeated(
+        parallel.cases(minpath_any, 300, "rows"), 12 << 20),
 }
 
 CASES = [
@@ -28,6 +32,8 @@ CASES = [
      0),
     ("minpath, a blank line after a case", "\\n\\n", "minpath",
      "minpath.blank", 0),
+    ("minpath, a stream rewritten by awk", "awk -f minpath.awk |", "minpath",
+     "minpath.stream", 0),
 ]
 
 
