@@ -410,13 +410,10 @@ def route(commands, awk, program, share, seeds, recstart, bindir, env, tmp,
         if one_status != 0:
             problems.append("one run ended with status %s"
                             % harness.status_text(one_status))
-        # The edited copy is only for the route: its --recstart split
-        # would show nothing more.
-        if not edited:
-            p, got, _ = split(recstart, env, tmp, answers, log)
-            if p.returncode == 0 and got == want:
-                problems.append("the --recstart split gave one run's "
-                                "answers: the input does not need the route")
+        p, got, _ = split(recstart, env, tmp, answers, log)
+        if not edited and p.returncode == 0 and got == want:
+            problems.append("the --recstart split gave one run's answers: "
+                            "the input does not need the route")
         p, got, jobs = split(command, env, tmp, answers, log)
         if p.returncode != 0:
             problems.append("the route ended with status %d: %r"
