@@ -7,8 +7,9 @@ Packages: the README's first two ```sh blocks are its install lines,
 "apt update && apt install ..." and an optional "apt install ...".  Every
 package on them must be one that .ci/run's map installs for a tool, and
 every tool that a set-up command of the README runs (a ```sh block
-without "$ "), and what the cmake workflows run, must be the first line's,
-but for the suite's own programs and what a minimal Debian system has.
+without "$ ", but for those of the RPM section, which are an RPM system's),
+and what the cmake workflows run, must be the first line's, but for the
+suite's own programs and what a minimal Debian system has.
 
 Removal: the README's commands that remove what `cmake --install` put in
 ~/.local and in /usr/local, and the tarball's files from ~/.local, found
@@ -99,7 +100,11 @@ def packages(root, text):
                           "not name" % name)
     own = set(programs.programs(root))
     used = set()
-    for block in blocks[2:]:
+    # The RPM section's commands are for an RPM system, and that section
+    # names their packages there.
+    debian = re.sub(r"^### The RPM package\n.*?(?=^#)", "", text,
+                    flags=re.M | re.S)
+    for block in sh_blocks(debian)[2:]:
         if any(line.startswith("$ ") for line in block):
             continue
         for line in block:
