@@ -57,11 +57,13 @@ constexpr int64_t farexp = 100000;
  * going to the even one, all its digits, a minus wherever the sign bit is
  * set (-0 too), and inf and nan as glibc's printf writes them, whatever
  * spelling the C++ library has for them; returns the byte after it.  Below
- * 2^52, adding 2^52 leaves no bit below the units, so the sum is rounded as
- * "%.0f" rounds, and taking 2^52 away again is exact; from 2^52 on every
- * double is whole, and below 2^53 it fits an int64_t.  The sign comes from
- * the bits: a compiler that knows exp is never negative may fold a test of
- * the sign away, but not the bits.
+ * 2^53, nearbyint in the default rounding mode rounds as "%.0f" does, a half
+ * to the even one, and the whole number it gives fits an int64_t.  It rounds
+ * the double itself, however wide the arithmetic is: adding 2^52 and taking
+ * it away again would round twice on the x87, to its own precision and then
+ * to a double, or not at all.  The sign comes from the bits: a compiler that
+ * knows exp is never negative may fold a test of the sign away, but not the
+ * bits.
  */
 static char *
 rounded(char *out, char *end, double r)
@@ -77,9 +79,8 @@ rounded(char *out, char *end, double r)
 		std::memcpy(out, std::isinf(a) ? "inf" : "nan", 3);
 		return out + 3;
 	}
-	if (a < 0x1p52)
-		a = (a + 0x1p52) - 0x1p52;
-	return std::to_chars(out, end, static_cast<int64_t>(a)).ptr;
+	return std::to_chars(out, end, static_cast<int64_t>(std::nearbyint(a)))
+	    .ptr;
 }
 
 /*
