@@ -221,6 +221,8 @@ REALISTIC = [
      "parallel --pipepart -a cases.in --block 1M -k --regexp --recend '\\n' "
      "--recstart '\\d+\\n' maxrect > answers"),
 ]
+# The job slots of this machine, whatever number of processors it has.
+SLOTS = 4
 # The route's two commands on the page: the rewrite and the split of what
 # it wrote.
 REWRITE, SPLIT = "awk -f minpath.awk ", "-a onecase.in "
@@ -240,9 +242,13 @@ def main():
         f.write(STAND_IN_SSH)
     os.chmod(ssh, 0o755)
     log = os.path.join(tmp, "joblog")
+    # --block -1 makes a part for each job slot, and parallel gives this
+    # machine a slot for each processor it may run on: the slots are asked
+    # for, so that the input is split on one processor too.
     env = dict(os.environ, PATH=harness.shell_path(
         bindir, tmp, commands + [c[2] for c in table]),
-               PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh)
+               PARALLEL="--will-cite -j %d --joblog %s" % (SLOTS, log),
+               PARALLEL_SSH=ssh)
     single = {}
     passed = failed = 0
     for command in commands:
