@@ -14,7 +14,8 @@
  *                     fails with EIO, once
  *   SUITE_POLL_ENOMEM the first poll(2) fails with ENOMEM, doing nothing
  *   SUITE_LSEEK_ERRNO every lseek(2) of standard input fails with this
- *                     errno (a number), doing nothing
+ *                     errno (a number, as the target numbers it), doing
+ *                     nothing
  *   SUITE_INTERPOSE_LOG  the file that each such change is noted in, one
  *                     line each, so that a test knows that it took effect
  *

@@ -137,14 +137,15 @@ def checks(exe, name, table):
          answer + (b"\ntail 1 2\n",)),
         # The hand-back after a normal end: on a pipe lseek fails with
         # ESPIPE, which is no fault; any other failure is a failed read,
-        # after the answers.
+        # after the answers.  Both numbers are the same on every Linux
+        # architecture (EOVERFLOW, say, is not).
         ("the hand-back fails with ESPIPE, as on a pipe",
          {"LSEEK_ERRNO": errno.ESPIPE}, "lseek failed", harness.run, after,
          [], answer),
-        ("the hand-back fails with EOVERFLOW",
-         {"LSEEK_ERRNO": errno.EOVERFLOW}, "lseek failed", harness.run,
+        ("the hand-back fails with EINVAL",
+         {"LSEEK_ERRNO": errno.EINVAL}, "lseek failed", harness.run,
          after, [],
-         (1, answer[1], harness.cannot_read(name, errno.EOVERFLOW))),
+         (1, answer[1], harness.cannot_read(name, errno.EINVAL))),
     ]
     if "LONG_INPUT" in table:
         data, whole = casetable.repeated(exe, table)
