@@ -13,6 +13,9 @@
  * its size alone on one line and a row to each line after.
  */
 
+/* 64-bit file offsets on every system, before any header reads it. */
+#define _FILE_OFFSET_BITS 64
+
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -619,17 +622,23 @@ ends(int r)
  * stopped short of the end of input hands the rest back, as POSIX asks of a
  * utility that stops early: a seekable input is left just past the last
  * number used (or where reading began) for the next reader of the same open
- * file; on a pipe lseek changes nothing.
+ * file; on a pipe lseek fails with ESPIPE and changes nothing.  Any other
+ * failure leaves the input where the next reader would miss the rest: a
+ * failed read, status 1.  The distance back may pass 2 GiB, so off_t must
+ * not be narrower than the count of bytes read.
  */
 static int
 finish(int r)
 {
+	static_assert(sizeof(off_t) >= 8, "off_t must have 64 bits");
 	if (!flushed())
 		return cannot("write output", errno);
 	if (r == number)
 		used = nread - (last - next);
-	if (r != atend && used != nread)
-		lseek(0, static_cast<off_t>(used - nread), SEEK_CUR);
+	if (r != atend && used != nread
+	    && lseek(0, static_cast<off_t>(used - nread), SEEK_CUR) < 0
+	    && errno != ESPIPE)
+		return cannot("read input", errno);
 	return 0;
 }
 

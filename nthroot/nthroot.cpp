@@ -13,6 +13,9 @@
  * its own.
  */
 
+/* 64-bit file offsets on every system, before any header reads it. */
+#define _FILE_OFFSET_BITS 64
+
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -58,11 +61,13 @@ constexpr int64_t farexp = 100000;
  * going to the even one, all its digits, a minus wherever the sign bit is
  * set (-0 too), and inf and nan as glibc's printf writes them, whatever
  * spelling the C++ library has for them; returns the byte after it.  Below
- * 2^52, adding 2^52 leaves no bit below the units, so the sum is rounded as
- * "%.0f" rounds, and taking 2^52 away again is exact; from 2^52 on every
- * double is whole, and below 2^53 it fits an int64_t.  The sign comes from
- * the bits: a compiler that knows exp is never negative may fold a test of
- * the sign away, but not the bits.
+ * 2^53, nearbyint in the default rounding mode rounds as "%.0f" does, a half
+ * to the even one, and the whole number it gives fits an int64_t.  It rounds
+ * the double itself, however wide the arithmetic is: adding 2^52 and taking
+ * it away again would round twice on the x87, to its own precision and then
+ * to a double, or not at all.  The sign comes from the bits: a compiler that
+ * knows exp is never negative may fold a test of the sign away, but not the
+ * bits.
  */
 static char *
 rounded(char *out, char *end, double r)
@@ -80,9 +85,8 @@ rounded(char *out, char *end, double r)
 		std::memcpy(out, std::isinf(a) ? "inf" : "nan", 3);
 		return out + 3;
 	}
-	if (a < 0x1p52)
-		a = (a + 0x1p52) - 0x1p52;
-	return std::to_chars(out, end, static_cast<int64_t>(a)).ptr;
+	return std::to_chars(out, end, static_cast<int64_t>(std::nearbyint(a)))
+	    .ptr;
 }
 
 /*
@@ -659,17 +663,23 @@ ends(int r)
  * stopped short of the end of input hands the rest back, as POSIX asks of a
  * utility that stops early: a seekable input is left just past the last
  * number used (or where reading began) for the next reader of the same open
- * file; on a pipe lseek changes nothing.
+ * file; on a pipe lseek fails with ESPIPE and changes nothing.  Any other
+ * failure leaves the input where the next reader would miss the rest: a
+ * failed read, status 1.  The distance back may pass 2 GiB, so off_t must
+ * not be narrower than the count of bytes read.
  */
 static int
 finish(int r)
 {
+	static_assert(sizeof(off_t) >= 8, "off_t must have 64 bits");
 	if (!flushed())
 		return cannot("write output", errno);
 	if (r == number)
 		used = nread - (last - next);
-	if (r != atend && used != nread)
-		lseek(0, static_cast<off_t>(used - nread), SEEK_CUR);
+	if (r != atend && used != nread
+	    && lseek(0, static_cast<off_t>(used - nread), SEEK_CUR) < 0
+	    && errno != ESPIPE)
+		return cannot("read input", errno);
 	return 0;
 }
 

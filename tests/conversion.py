@@ -11,7 +11,8 @@ with the layer functions it calls, out of each program's NAME.cpp that
 has it (the programs of tests/programs.py), writes it to an extracted.h
 that one of the drivers in tests/conversion/ includes, compiles the driver
 with the address and undefined-behaviour sanitizers (a load past the
-block's slack is a report; LIST names others), runs it under SUITE_WRAPPER
+block's slack is a report; LIST names others, an empty LIST none, for a
+target with no sanitizer runtime), runs it under SUITE_WRAPPER
 where that is set, and holds it to the library:
 
 - convert() to std::from_chars on every spelling the sweep makes (signs,
@@ -247,7 +248,7 @@ def run_driver(args, tmp, data, count, title, driver, text):
     with open(os.path.join(exe + ".d", "extracted.h"), "w") as f:
         f.write(text)
     p = subprocess.run([args.cxx, *FLAGS, *args.flags,
-                        "-fsanitize=" + args.sanitize, "-I", exe + ".d",
+                        *sanitizers(args), "-I", exe + ".d",
                         "-o", exe, os.path.join(DRIVERS, driver)],
                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if p.returncode != 0:
@@ -268,15 +269,20 @@ def run_driver(args, tmp, data, count, title, driver, text):
     return p.returncode == 0, out
 
 
+def sanitizers(args):
+    """The drivers' sanitizer flag: none where the list is empty (a target
+    with no sanitizer runtime)."""
+    return ["-fsanitize=" + args.sanitize] if args.sanitize else []
+
+
 def can_link(args, tmp):
     """None where a program with the drivers' sanitizers links, else the
     compiler's first line of complaint."""
     source = os.path.join(tmp, "empty.cpp")
     with open(source, "w") as f:
         f.write("int main() { return 0; }\n")
-    p = subprocess.run([args.cxx, *FLAGS, *args.flags,
-                        "-fsanitize=" + args.sanitize, "-o",
-                        os.path.join(tmp, "empty"), source],
+    p = subprocess.run([args.cxx, *FLAGS, *args.flags, *sanitizers(args),
+                        "-o", os.path.join(tmp, "empty"), source],
                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if p.returncode == 0:
         return None
@@ -290,8 +296,8 @@ def main():
     parser.add_argument("cxx", metavar="CXX")
     parser.add_argument("root", metavar="SOURCE-DIR")
     parser.add_argument("--sanitize", default="address,undefined",
-                        help="the sanitizers of the drivers "
-                        "(default %(default)s)")
+                        help="the sanitizers of the drivers, none if "
+                        "empty (default %(default)s)")
     parser.add_argument("--jobs", type=int, default=1,
                         help="drivers run at once (default %(default)s)")
     parser.add_argument("--flags-file", metavar="FILE",

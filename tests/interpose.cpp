@@ -13,6 +13,9 @@
  *   SUITE_WRITE_EIO   the write to standard output with this number (from 1)
  *                     fails with EIO, once
  *   SUITE_POLL_ENOMEM the first poll(2) fails with ENOMEM, doing nothing
+ *   SUITE_LSEEK_ERRNO every lseek(2) of standard input fails with this
+ *                     errno (a number, as the target numbers it), doing
+ *                     nothing
  *   SUITE_INTERPOSE_LOG  the file that each such change is noted in, one
  *                     line each, so that a test knows that it took effect
  *
@@ -33,6 +36,8 @@ namespace {
 using read_call = ssize_t (*)(int, void *, size_t);
 using write_call = ssize_t (*)(int, const void *, size_t);
 using poll_call = int (*)(pollfd *, nfds_t, int);
+using lseek_call = off_t (*)(int, off_t, int);
+using lseek64_call = off64_t (*)(int, off64_t, int);
 
 /* The calls that would have been made without this library. */
 template <typename T>
@@ -81,6 +86,21 @@ interrupted(const char *kind, bool *done)
 		}
 	}
 	return false;
+}
+
+/*
+ * Whether an lseek of fd is to fail, as SUITE_LSEEK_ERRNO says: if so errno
+ * is set and that is noted.
+ */
+bool
+unseekable(int fd)
+{
+	const char *code = std::getenv("SUITE_LSEEK_ERRNO");
+	if (fd != 0 || code == nullptr)
+		return false;
+	note("lseek failed");
+	errno = static_cast<int>(std::strtol(code, nullptr, 10));
+	return true;
 }
 
 } // namespace
@@ -149,4 +169,19 @@ poll(pollfd *fds, nfds_t nfds, int timeout)
 		return -1;
 	}
 	return call(fds, nfds, timeout);
+}
+
+/* A program built with 64-bit offsets on a 32-bit system calls lseek64. */
+extern "C" off_t
+lseek(int fd, off_t offset, int whence)
+{
+	static lseek_call call = real<lseek_call>("lseek");
+	return unseekable(fd) ? -1 : call(fd, offset, whence);
+}
+
+extern "C" off64_t
+lseek64(int fd, off64_t offset, int whence)
+{
+	static lseek64_call call = real<lseek64_call>("lseek64");
+	return unseekable(fd) ? -1 : call(fd, offset, whence);
 }

@@ -14,7 +14,8 @@ a byte-order mark before the first case of the table (its first answered
 row, as the case table's conventions take it) is waited for and skipped,
 a mark cut short is text where a case would begin, a read that fails
 once inside a mark is reported, and a file is handed back from just past
-the last number used.  The paths that fail are reached too: a write to
+the last number used, and a failed hand-back (but ESPIPE, a pipe's) is a
+failed read.  The paths that fail are reached too: a write to
 standard output that fails with EIO (the first, with a case and with text
 after LONG_INPUT, with --strict and without, and the second, past the
 first answers) and a poll that fails with ENOMEM (on a full output and on
@@ -134,6 +135,17 @@ def checks(exe, name, table):
          {"READ_MAX": 1}, "read cut", harness.run_then_rest,
          after.replace(b"end", b"tail 1 2"), [],
          answer + (b"\ntail 1 2\n",)),
+        # The hand-back after a normal end: on a pipe lseek fails with
+        # ESPIPE, which is no fault; any other failure is a failed read,
+        # after the answers.  Both numbers are the same on every Linux
+        # architecture (EOVERFLOW, say, is not).
+        ("the hand-back fails with ESPIPE, as on a pipe",
+         {"LSEEK_ERRNO": errno.ESPIPE}, "lseek failed", harness.run, after,
+         [], answer),
+        ("the hand-back fails with EINVAL",
+         {"LSEEK_ERRNO": errno.EINVAL}, "lseek failed", harness.run,
+         after, [],
+         (1, answer[1], harness.cannot_read(name, errno.EINVAL))),
     ]
     if "LONG_INPUT" in table:
         data, whole = casetable.repeated(exe, table)

@@ -22,7 +22,8 @@ the test writes every other copy's items as the reference wants them (the
 listed differences applied, a program's own items and own comments kept)
 and then checks again.  The listed replacements are of code, never of a
 comment: a change to code that one of them replaces is the one case that
-needs more, and the test names that difference.
+needs more, and the test names that difference.  A reading program's
+first preprocessor line, before any include, asks for 64-bit file offsets.
 """
 
 import difflib
@@ -39,6 +40,9 @@ BANNER = {
     "writer": "/* The output layer, the same text as in the programs that "
               "read input. */\n",
 }
+# What a reading program defines before its first include, so that off_t,
+# and the layer's lseek, have 64 bits on every system.
+OFFSETS = "#define _FILE_OFFSET_BITS 64"
 # The items of the layer that the programs which only write carry.
 WRITER_ITEMS = ["outsize", "shown", "emit", "flushed", "put", "show", "say",
                 "cannot", "refuse", "arguments"]
@@ -222,6 +226,14 @@ def compare(root, write=False):
         if text is None:
             faults.append("%s: no layer block (banner, then main)" % path)
             return None
+        if kind == "reader":
+            with open(path) as f:
+                first = next((line.rstrip("\n") for line in f
+                              if line.startswith("#")), None)
+            if first != OFFSETS:
+                faults.append("%s: its first preprocessor line is %r, not "
+                              "%r: every header must see 64-bit file offsets"
+                              % (path, first, OFFSETS))
         return [(item, re.sub(r"\b%s\b" % name, "NAME", body), body)
                 for item, body in parts(text)]
 

@@ -224,6 +224,8 @@ REALISTIC = [
      "parallel --pipepart -a cases.in --block 1M -k --regexp --recend '\\n' "
      "--recstart '\\d+\\n' maxrect > answers"),
 ]
+# The job slots of this machine, whatever number of processors it has.
+SLOTS = 4
 # The route's two commands on the page: the rewrite and the split of what
 # it wrote.
 REWRITE, SPLIT = "awk -f minpath.awk ", "-a onecase.in "
@@ -257,11 +259,14 @@ def main():
         with open(os.path.join(tmp, script), "w") as f:
             f.write(text)
     log = os.path.join(tmp, "joblog")
-    # A home of its own: parallel keeps its files in ~/.parallel.
+    # A home of its own: parallel keeps its files in ~/.parallel.  --block -1
+    # makes a part for each job slot, and parallel gives this machine a slot
+    # for each processor it may run on: the slots are asked for, so that the
+    # input is split on one processor too.
     env = dict(os.environ, PATH=harness.shell_path(
         bindir, tmp, commands + [c[2] for c in table]),
-               PARALLEL="--will-cite --joblog " + log, PARALLEL_SSH=ssh,
-               HOME=tmp)
+               PARALLEL="--will-cite -j %d --joblog %s" % (SLOTS, log),
+               PARALLEL_SSH=ssh, HOME=tmp)
     single = {}
     passed = failed = skipped = 0
     for command in commands:
