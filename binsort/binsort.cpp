@@ -13,7 +13,12 @@
  * its own.
  */
 
-/* 64-bit file offsets on every system, before any header reads it. */
+/*
+ * 64-bit file offsets on every system, before any header reads it: the C
+ * library's own switch, which only the program can set, reserved name and
+ * all.
+ */
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 #define _FILE_OFFSET_BITS 64
 
 #include <bit>
