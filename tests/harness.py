@@ -397,8 +397,7 @@ def finish(passed, failed, skipped=0):
         # uninitialised value came from, and the frames of inlined calls.
         full = [w for w in WRAPPER if w != "--read-inline-info=no"]
         print("valgrind ran without --track-origins=yes: to see where an "
-              "uninitialised value came from, run again with it:
-  "
+              "uninitialised value came from, run again with it:\n  "
               "SUITE_WRAPPER=%s %s" % (
                   shlex.quote(" ".join(full + ["--track-origins=yes"])),
                   shlex.join([os.path.basename(sys.executable),
