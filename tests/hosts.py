@@ -674,11 +674,15 @@ def machines(build, tmp, hosts, commands):
     for host in hosts:
         host.start()
     # What ~/.ssh/config would say of the hosts; nothing of time-outs.
+    # The key exchange is curve25519's alone: the default's post-quantum
+    # half costs ssh some 60 ms of processor time a connection, and the
+    # page's commands make hundreds; what they meet is otherwise the same.
     with open(os.path.join(tmp, "ssh_config"), "w") as f:
         for host in hosts:
             f.write("Host %s\n\tHostName %s\n\tHostKeyAlias %s\n"
                     % (host.name, host.addr, host.name))
-        f.write("Host *\n\tUser root\n\tIdentityFile %s/id\n"
+        f.write("Host *\n\tKexAlgorithms curve25519-sha256\n"
+                "\tUser root\n\tIdentityFile %s/id\n"
                 "\tIdentitiesOnly yes\n\tUserKnownHostsFile %s/known_hosts\n"
                 "\tStrictHostKeyChecking yes\n\tBatchMode yes\n" % (tmp, tmp))
     with open(os.path.join(tmp, "known_hosts"), "w") as f:
