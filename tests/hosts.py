@@ -330,10 +330,61 @@ def directory():
     return tmp
 
 
+# A chroot for the check that the test skips in one: a tmpfs on "$1" with
+# the machine's top-level folders bound into it, its links copied, so that
+# everything is where it was but the root is not the mount namespace's.
+CHROOT_SCRIPT = """set -e
+m=$1
+shift
+mount --make-rprivate /
+mount -t tmpfs chroot "$m"
+for entry in /*; do
+	if [ -L "$entry" ]; then
+		ln -s "$(readlink "$entry")" "$m/${entry#/}"
+	elif [ -d "$entry" ]; then
+		mkdir "$m/${entry#/}"
+		mount --rbind "$entry" "$m/${entry#/}"
+	fi
+done
+exec chroot "$m" "$@"
+"""
+
+
+# Prints the device and inode of the root that joining its own mount
+# namespace gives a process, as nsenter -m does: the namespace's own root.
+NAMESPACE_ROOT = """import ctypes, os
+libc = ctypes.CDLL(None, use_errno=True)
+if libc.setns(os.open("/proc/self/ns/mnt", os.O_RDONLY), 0x20000):
+    raise SystemExit(os.strerror(ctypes.get_errno()))
+root = os.stat("/")
+print(root.st_dev, root.st_ino)
+"""
+
+
+def chrooted():
+    """Why the test cannot run in a chroot, where it is in one: nsenter -m,
+    which runs the hosts' commands in their mount namespaces, puts them at
+    the namespace's own root, outside the chroot, where the test's files
+    are not.  None where the root is the namespace's, or where that cannot
+    be told (it is then the namespace probe's to say)."""
+    p = subprocess.run([sys.executable, "-c", NAMESPACE_ROOT],
+                       stdin=subprocess.DEVNULL, capture_output=True)
+    root = os.stat("/")
+    if p.returncode or p.stdout.split() == [
+            str(root.st_dev).encode(), str(root.st_ino).encode()]:
+        return None
+    return ("it runs in a chroot, and its hosts' commands would run outside "
+            "it, where its files are not: run it outside a chroot (on the "
+            "machine itself, in a container or in a virtual machine)")
+
+
 def can_run():
     """Why the test cannot make its hosts here, or None."""
     if os.geteuid() != 0:
         return "not root"
+    why = chrooted()
+    if why:
+        return why
     for tool in NEEDED:
         if not shutil.which(tool):
             return tool + " is not installed"
@@ -484,6 +535,8 @@ def main():
         if hold:
             held(build, tmp, hosts)
         passed, failed = killed(build, page)
+        more = in_chroot(build, page, tmp)
+        passed, failed = passed + more[0], failed + more[1]
         more = test(build, page, tmp, hosts)
         passed, failed = passed + more[0], failed + more[1]
     finally:
@@ -576,6 +629,27 @@ def killed(build, page):
     return 1, 0
 
 
+def in_chroot(build, page, tmp):
+    """Run in a chroot, the test skips and says why."""
+    root = os.path.join(tmp, "chroot")
+    os.mkdir(root)
+    env = dict(os.environ)
+    for name in (INIT, "SUITE_REQUIRE"):
+        env.pop(name, None)
+    p = subprocess.run(
+        ["unshare", "--mount", "sh", "-c", CHROOT_SCRIPT, "sh", root,
+         sys.executable, os.path.abspath(__file__), build, page],
+        env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+    os.rmdir(root)
+    out = p.stdout.decode("latin-1") + p.stderr.decode("latin-1")
+    if p.returncode != harness.SKIPPED or "in a chroot" not in out:
+        print("FAIL run in a chroot: status %d, not skipped as in one: %s"
+              % (p.returncode, out[-500:]))
+        return 0, 1
+    print("run in a chroot: skipped, saying why")
+    return 1, 0
+
+
 def machines(build, tmp, hosts, commands):
     """Starts the hosts, adding each to hosts as it is made, and returns
     the environment for the page's commands: ssh finds the hosts, this
@@ -600,11 +674,15 @@ def machines(build, tmp, hosts, commands):
     for host in hosts:
         host.start()
     # What ~/.ssh/config would say of the hosts; nothing of time-outs.
+    # The key exchange is curve25519's alone: the default's post-quantum
+    # half costs ssh some 60 ms of processor time a connection, and the
+    # page's commands make hundreds; what they meet is otherwise the same.
     with open(os.path.join(tmp, "ssh_config"), "w") as f:
         for host in hosts:
             f.write("Host %s\n\tHostName %s\n\tHostKeyAlias %s\n"
                     % (host.name, host.addr, host.name))
-        f.write("Host *\n\tUser root\n\tIdentityFile %s/id\n"
+        f.write("Host *\n\tKexAlgorithms curve25519-sha256\n"
+                "\tUser root\n\tIdentityFile %s/id\n"
                 "\tIdentitiesOnly yes\n\tUserKnownHostsFile %s/known_hosts\n"
                 "\tStrictHostKeyChecking yes\n\tBatchMode yes\n" % (tmp, tmp))
     with open(os.path.join(tmp, "known_hosts"), "w") as f:
