@@ -946,19 +946,26 @@ def test(build, page, tmp, hosts):
         ("the program missing on a host", missing, None, back),
         ("the program unable to run on a host", cannot_run, None, back),
     ]
+    def planted(command, name, before, during, after, checked=()):
+        """command run with one fault planted on gamma: before it, while a
+        part of it runs there, and undone after it."""
+        nonlocal passed
+        if before:
+            before()
+        try:
+            problems, outcome = run(command, "elimstep", during, True,
+                                    checked)
+        finally:
+            after()
+        print("%s: %s" % (name, outcome))
+        if problems:
+            fail("%s: %s" % (name, command), *problems)
+        else:
+            passed += 1
+
     for command in commands:
-        for name, before, during, after in faults:
-            if before:
-                before()
-            try:
-                problems, outcome = run(command, "elimstep", during, True)
-            finally:
-                after()
-            print("%s: %s" % (name, outcome))
-            if problems:
-                fail("%s: %s" % (name, command), *problems)
-            else:
-                passed += 1
+        for fault in faults:
+            planted(command, *fault)
 
     # The faults that only the checks find.
     # The test's own directory, which holds the host's sshd_config and
@@ -1008,18 +1015,8 @@ def test(build, page, tmp, hosts):
         for name, before, during, after, checked, filtered in faults:
             if "--filter-hosts" in command and not filtered:
                 continue
-            if before:
-                before()
-            try:
-                problems, outcome = run(command, "elimstep", during, True,
-                                        checked)
-            finally:
-                after()
-            print("%s, checked: %s" % (name, outcome))
-            if problems:
-                fail("%s, checked: %s" % (name, command), *problems)
-            else:
-                passed += 1
+            planted(command, name + ", checked", before, during, after,
+                    checked)
     return passed, failed
 
 
